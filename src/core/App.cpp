@@ -1,0 +1,179 @@
+#include "core/App.h"
+
+#include <cmath>
+
+#include "core/FilePaths.h"
+#include "core/PowerSample.h"
+#include "display/Placement.h"
+#include "display/Renderer.h"
+#include "log/PowerLog.h"
+#include "settings/Settings.h"
+#include "shell/HotKeys.h"
+#include "shell/ToolTip.h"
+#include "shell/TrayIcon.h"
+#include "ui/AgingDialog.h"
+#include "ui/Menu.h"
+#include "ui/VersionDialog.h"
+
+namespace tv {
+
+namespace {
+constexpr char16_t kProductName[] = u"Tavolen";
+}
+
+App::App(Platform& platform)
+    : P(platform), Picture1(kCanvasWidth, kCanvasHeight), BackBuffer(kBackBufferWidth, kBackBufferHeight) {}
+
+void MakeTopmost(App& app, FormId form) {
+    if (!app.P.FormExists(form)) {
+        if (form == FormId::Form3) app.P.CreateForm(form, Form3Design());
+        if (form == FormId::Form4) app.P.CreateForm(form, Form4Design());
+    }
+    app.P.SetTopmost(form);
+}
+
+bool App::Form1_Load() {
+    // 1. Single instance: hide our own title from the search, then hand over.
+    if (P.AnotherInstanceRunning()) {
+        const std::u16string title = kProductName;
+        P.SetFormCaption(FormId::Form1, u"FormX");
+        P.ActivateWindowByTitle(title);
+        P.EndProcessNow();
+        return false;
+    }
+    // 2. File paths from the working directory.
+    SetFilePaths(S, P.CurrentDirectory());
+    // 3. Settings into the state and the check marks of the menu window.
+    CreateMenuWindow(*this);
+    LoadSettings(*this);
+    // 4. Window size: 102 by 24 pixels, in twips.
+    {
+        const double tppX = P.TwipsPerPixelX(), tppY = P.TwipsPerPixelY();
+        const float w = static_cast<float>(1530.0 / (15.0 / tppX));
+        const float h = static_cast<float>(360.0 / (15.0 / tppY));
+        P.SetFormWidth(FormId::Form1, static_cast<int>(std::lround(w)));
+        P.SetFormHeight(FormId::Form1, static_cast<int>(std::lround(h)));
+    }
+    // 5. Screen size in twips.
+    S.ScrW = P.ScreenWidthTwips();
+    S.ScrH = P.ScreenHeightTwips();
+    // 6. Tooltip.
+    CreateToolTip(*this);
+    // 7. First power sample.
+    TakeSample(*this, SampleVariant::Startup);
+    // 8. Sprite sheet and the first full drawing.
+    P.AttachBackBuffer(&BackBuffer);
+    LoadSkin(*this);
+    // 9. Power log.
+    OpenLog(*this, 0);
+    // 10. Position check.
+    ClampStartPosition(*this);
+    // 11. Tray record and icon.
+    FillTrayRecord(*this);
+    UpdateTrayIcon(*this);
+    if (P.IsChecked(MenuItem::Zyou)) {
+        P.NotifyIcon(TrayOp::Add, S.TrayNid);
+        P.HideForm(FormId::Form1);
+    }
+    // 12. Features that depend on the system's version.
+    S.OsVer = P.GetVersion();
+    if (S.OsVer.major > 5) {
+        ApplyStartTransparency(*this);
+        if (S.OsVer.minor != 0) P.SetEnabled(MenuItem::HardP, true);
+        P.SetEnabled(MenuItem::PcLock, true);
+    }
+    // 13. First log entry.
+    LogEvent(*this, 1);
+    // 14, 15. Hot keys, then the procedure that receives them.
+    RegisterHotKeys(*this);
+    HookGadget(*this);
+    // 16 to 19.
+    S.Dragging = 0;
+    MakeTopmost(*this, FormId::Form1);
+    if (!P.IsChecked(MenuItem::Zyou)) P.ShowForm(FormId::Form1);
+    P.SetTimer1(true, kTimerIntervalMs);
+    return true;
+}
+
+void App::Timer1_Timer() {
+    TakeSample(*this, SampleVariant::Tick);
+    const bool acChanged = S.AcStat != S.OldAcStat;
+    const bool perChanged = S.BattPer != S.OldBattPer;
+    if (acChanged) {
+        DrawAcMark(*this, S.AcStat);
+        DrawStatus(*this);
+        if (P.IsChecked(MenuItem::Zyou)) P.NotifyIcon(TrayOp::Modify, S.TrayNid);
+    }
+    if (perChanged) {
+        DrawStatus(*this);
+        UpdateTrayIcon(*this);
+    }
+    RefreshTray(*this);
+    P.RefreshForm(FormId::Form1);
+    if (perChanged || acChanged) LogEvent(*this, 3);
+    if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.IsChecked(MenuItem::BLM) &&
+        (S.BattPer == 50 || S.BattPer == 30 || S.BattPer == 15)) {
+        ShowLowBatteryNotice(*this, S.BattPer);
+    }
+}
+
+void App::Form1_QueryUnload() {
+    UnregisterHotKeys(*this);
+    UnhookGadget(*this);
+    SaveSettings(*this);
+    P.SetChecked(MenuItem::LK, false);
+    LogEvent(*this, 2);
+    OpenLog(*this, 1);
+    Form2_Unload(*this);
+}
+
+void App::Form1_DblClick() {
+    if (S.LastUpButton == 1) S.WideView = !S.WideView;
+    RedrawGadget(*this);
+}
+
+void App::Form1_KeyUp(int keyCode, int shift) {
+    if (keyCode == win::VK_APPS || (keyCode == win::VK_F10 && shift == 1)) ShowCommandMenu(*this);
+}
+
+void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }
+void App::Form1_MouseMove(int button, int shift, int x, int y) { Placement_MouseMove(*this, button, shift, x, y); }
+void App::Form1_MouseUp(int button, int shift, int x, int y) { Placement_MouseUp(*this, button, shift, x, y); }
+void App::GadgetWndProc(std::uint32_t message, std::uint64_t wParam) { tv::GadgetWndProc(*this, message, wParam); }
+void App::TrayCallback(std::uint32_t mouseMessage) { tv::TrayCallback(*this, mouseMessage); }
+void App::MenuClick(MenuItem item) { Menu_Click(*this, item); }
+
+void App::FormLoad(FormId form) {
+    if (form == FormId::Form3) Form3_Load(*this);
+}
+void App::FormActivate(FormId form) {
+    if (form == FormId::Form3) Form3_Activate(*this);
+}
+void App::FormGotFocus(FormId form) {
+    if (form == FormId::Form3) Form3_GotFocus(*this);
+    if (form == FormId::Form4) Form4_GotFocus(*this);
+}
+void App::FormKeyPress(FormId form, int keyAscii) {
+    if (form == FormId::Form3) Form3_KeyPress(*this, keyAscii);
+}
+void App::FormQueryUnload(FormId form) {
+    if (form == FormId::Form3) Form3_QueryUnload(*this);
+    if (form == FormId::Form4) Form4_QueryUnload(*this);
+}
+void App::ControlClick(FormId form, Ctl control) {
+    if (form == FormId::Form3) Form3_ControlClick(*this, control);
+    if (form == FormId::Form4) Form4_ControlClick(*this, control);
+}
+void App::ControlDblClick(FormId form, Ctl control) {
+    if (form == FormId::Form3) Form3_ControlDblClick(*this, control);
+}
+void App::ControlGotFocus(FormId form, Ctl control) {
+    if (form == FormId::Form3) Form3_ControlGotFocus(*this, control);
+}
+bool App::ControlKeyPress(FormId form, Ctl control, int keyAscii) {
+    if (form == FormId::Form3) return Form3_ControlKeyPress(*this, control, keyAscii);
+    if (form == FormId::Form4) return Form4_ControlKeyPress(*this, control, keyAscii);
+    return false;
+}
+
+}  // namespace tv

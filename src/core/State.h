@@ -1,0 +1,49 @@
+#pragma once
+// The program state: one record, zero-filled at start, living until the end.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/Types.h"
+
+namespace tv {
+
+struct State {
+    NativeHandle OldWndProc = 0;
+    NativeHandle TipWnd = 0;
+    std::int32_t BattPer = 0;
+    std::int32_t OldBattPer = 0;
+    std::int32_t BattTime = 0;
+    std::int32_t AcStat = 0;
+    std::int32_t OldAcStat = 0;
+    std::int32_t GaugeLv = 0;
+    bool WideView = false;
+    OsVersion OsVer;
+    TrayRecord TrayNid;
+    std::int32_t DragX = 0, DragY = 0;
+    std::uint8_t Dragging = 0;
+    std::uint8_t LastUpButton = 0;
+    NativeHandle SkinBmp = 0;
+    std::int32_t LayerLv = 0;
+    std::array<std::int16_t, 7> HotKeyId{};
+    std::int32_t ScrH = 0;
+    std::int32_t ScrW = 0;
+    std::int16_t AgingRate = 0;
+    std::uint8_t DialogOpen = 0;
+    std::uint8_t DialogMode = 0;
+    std::u16string IniFile;
+    std::u16string BmpFile;
+    std::u16string UserName;
+    std::u16string LogBuf;
+    std::u16string LogFile;
+    std::u16string AppDir;
+
+    // Kept by the subclass procedure across calls.
+    std::int16_t InHandler = 0;
+    // The open log file (0 while closed).
+    FileHandle LogHandle = 0;
+};
+
+}  // namespace tv

@@ -1,0 +1,45 @@
+#pragma once
+// What the platform delivers to the program: one handler per event, named
+// after the window or control and the event, as the program's design names them.
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+namespace tv {
+
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+
+    // Gadget window.
+    virtual void Form1_QueryUnload() = 0;                       // any close request, the session end included
+    virtual void Form1_DblClick() = 0;
+    virtual void Form1_KeyUp(int keyCode, int shift) = 0;      // shift: bit 0 Shift, bit 1 Ctrl, bit 2 Alt
+    virtual void Form1_MouseDown(int button, int shift, int x, int y) = 0;  // button 1 left, 2 right, 4 middle
+    virtual void Form1_MouseMove(int button, int shift, int x, int y) = 0;
+    virtual void Form1_MouseUp(int button, int shift, int x, int y) = 0;
+    // Called by the subclass procedure for every gadget message before it is
+    // passed on to the previous procedure.
+    virtual void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) = 0;
+
+    virtual void Timer1_Timer() = 0;
+
+    // Menu window: the tray icon's callback (the mouse message from lParam) and menu choices.
+    virtual void TrayCallback(std::uint32_t mouseMessage) = 0;
+    virtual void MenuClick(MenuItem item) = 0;
+
+    // Dialogs (Form3, Form4) and their controls.
+    virtual void FormLoad(FormId form) = 0;
+    virtual void FormActivate(FormId form) = 0;
+    virtual void FormGotFocus(FormId form) = 0;
+    virtual void FormKeyPress(FormId form, int keyAscii) = 0;
+    virtual void FormQueryUnload(FormId form) = 0;             // before the window is destroyed, whatever the cause
+    virtual void ControlClick(FormId form, Ctl control) = 0;
+    virtual void ControlDblClick(FormId form, Ctl control) = 0;
+    virtual void ControlGotFocus(FormId form, Ctl control) = 0;
+    // A key typed on a control; returns true when the key is to be discarded.
+    virtual bool ControlKeyPress(FormId form, Ctl control, int keyAscii) = 0;
+};
+
+}  // namespace tv

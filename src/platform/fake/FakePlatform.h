@@ -1,0 +1,224 @@
+#pragma once
+// A simulated machine for tests. Every call appends a record of its operation
+// and arguments; queries answer what the test arranged. It asserts nothing.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace tv::fake {
+
+struct Call {
+    std::string op;
+    std::vector<std::string> args;
+};
+
+struct FakeControl {
+    ControlDesign design;
+    std::u16string text;
+    bool visible = true;
+    std::uint32_t style = 0;
+    int left = 0, top = 0;
+    int selStart = 0, selLength = 0;
+    std::string icon;
+};
+
+struct FakeForm {
+    bool exists = false;
+    bool visible = false;
+    bool topmost = false;
+    std::u16string caption;
+    TwipRect rect;
+    std::uint32_t exStyle = 0;
+    std::uint8_t alpha = 255;
+    std::optional<std::pair<Rect, Rect>> region;
+    std::map<Ctl, FakeControl> controls;
+    Ctl focus = Ctl::None;
+};
+
+struct FakeFile {
+    std::string bytes;
+    bool locked = false;  // held by another process without sharing
+};
+
+struct MenuState {
+    bool checked = false, enabled = true, visible = true, exists = false;
+};
+
+class FakePlatform final : public Platform {
+public:
+    FakePlatform();
+
+    // --- Arranged by the test -------------------------------------------------
+    bool recording = true;
+    std::vector<Call> calls;
+    EventSink* sink = nullptr;
+
+    bool anotherInstance = false;
+    bool activateSucceeds = true;
+    bool endedProcess = false;
+    std::u16string currentDirectory = u"C:\\Tools";
+    std::u16string systemDirectory = u"C:\\Windows\\system32";
+    int tppX = 15, tppY = 15;
+    int screenWidthPx = 1920, screenHeightPx = 1080;
+    Point cursor{100, 100};
+    std::uint32_t windowColor = 0xFFFFFF;
+    std::uint32_t foregroundThread = 7, ownThread = 1;
+    OsVersion version{10, 0};
+    DateTime now{2016, 5, 1, 12, 34, 56};
+    PowerStatusRecord power{};
+    bool powerOk = true;
+    int trayModifyFailures = 0;     // that many NIM_MODIFY calls fail
+    bool trayIconShown = false;
+    std::uint16_t nextAtom = 0xC000;
+    bool timerEnabled = false;
+    int timerInterval = 0;
+    bool captured = false;
+    NativeHandle hookedPrevious = 0x5150;
+    std::map<std::u16string, FakeFile> files;
+    std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
+    std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
+    std::array<FakeForm, 4> forms{};
+    const PixelBuffer* backBuffer = nullptr;
+    std::vector<std::string> openFileHandles;
+
+    FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
+    MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
+    void ClearCalls() { calls.clear(); }
+    // Calls whose op is one of ops, in order.
+    std::vector<Call> Only(std::initializer_list<const char*> ops) const;
+
+    // --- Platform -------------------------------------------------------------
+    void SetEventSink(EventSink* s) override { sink = s; }
+    bool AnotherInstanceRunning() override;
+    bool ActivateWindowByTitle(const std::u16string& title) override;
+    void EndProcessNow() override;
+    std::u16string CurrentDirectory() override;
+    std::u16string SystemDirectory() override;
+    void DoEvents() override;
+
+    void CreateMenuWindow(std::span<const MenuEntry> menu) override;
+    void CreateForm(FormId form, const FormDesign& design) override;
+    bool FormExists(FormId form) override;
+    void DestroyForm(FormId form) override;
+    void CloseForm(FormId form) override;
+    void SetFormCaption(FormId form, const std::u16string& caption) override;
+    TwipRect GetFormRect(FormId form) override;
+    void SetFormLeft(FormId form, int twips) override;
+    void SetFormTop(FormId form, int twips) override;
+    void SetFormWidth(FormId form, int twips) override;
+    void SetFormHeight(FormId form, int twips) override;
+    void ShowForm(FormId form) override;
+    void HideForm(FormId form) override;
+    bool IsFormVisible(FormId form) override;
+    void SetTopmost(FormId form) override;
+    int TwipsPerPixelX() override { return tppX; }
+    int TwipsPerPixelY() override { return tppY; }
+    int ScreenWidthTwips() override { return screenWidthPx * tppX; }
+    int ScreenHeightTwips() override { return screenHeightPx * tppY; }
+    Rect GetClientRect(FormId form) override;
+    void MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) override;
+    std::uint32_t GetExStyle(FormId form) override;
+    void SetExStyle(FormId form, std::uint32_t exStyle) override;
+    void SetLayeredAlpha(FormId form, std::uint8_t alpha) override;
+    void SetWindowRegion(FormId form, Rect a, Rect b) override;
+    void SetCapture(FormId form) override;
+    void ReleaseCapture() override;
+    Point GetCursorPos() override;
+    std::uint32_t ForegroundThreadId() override;
+    std::uint32_t FormThreadId(FormId form) override;
+    void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
+    void SetForeground(FormId form) override;
+
+    void AttachBackBuffer(const PixelBuffer* buffer) override;
+    void RefreshForm(FormId form) override;
+    std::uint32_t SystemWindowColor() override { return windowColor; }
+    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+
+    void SetTimer1(bool enabled, int intervalMs) override;
+
+    bool IsChecked(MenuItem item) override { return Item(item).checked; }
+    void SetChecked(MenuItem item, bool checked) override;
+    bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
+    void SetEnabled(MenuItem item, bool enabled) override;
+    bool IsItemVisible(MenuItem item) override { return Item(item).visible; }
+    void SetItemVisible(MenuItem item, bool visible) override;
+    void ShowPopupMenu(std::uint32_t flags) override;
+
+    NativeHandle CreateToolTipWindow(FormId owner) override;
+    void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;
+    void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;
+    void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
+
+    std::uint32_t TrayRecordSize() override { return 88; }
+    bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
+
+    std::uint16_t GlobalAddAtom(const char* name) override;
+    void GlobalDeleteAtom(std::uint16_t atom) override;
+    void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) override;
+    void UnregisterHotKey(FormId form, std::int32_t id) override;
+    NativeHandle HookGadget(FormId form) override;
+    void UnhookGadget(FormId form, NativeHandle previous) override;
+
+    void ShellOpen(const std::u16string& file) override;
+    void RunCommandLine(const std::u16string& commandLine, int showState) override;
+    void LockWorkStation() override;
+    void SendScreenSaveCommand() override;
+
+    bool FileExists(const std::u16string& path) override;
+    std::int64_t FileLength(const std::u16string& path) override;
+    FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
+    FileError OpenFileRW(const std::u16string& path, FileHandle& out) override;
+    FileError ReadWholeFile(FileHandle file, std::string& bytes) override;
+    FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
+    FileError SetFileLength(FileHandle file, std::int64_t length) override;
+    void CloseFile(FileHandle file) override;
+
+    // The fake's ANSI code page is UTF-8; what cannot be encoded becomes '?'.
+    std::string ToAnsi(const std::u16string& text) override;
+    std::u16string FromAnsi(const std::string& bytes) override;
+
+    std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
+                                    const std::u16string& defaultText, const std::u16string& file) override;
+    void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
+                            const std::u16string& file) override;
+
+    DateTime Now() override;
+    OsVersion GetVersion() override;
+    bool GetSystemPowerStatus(PowerStatusRecord& record) override;
+
+    void SetControlText(FormId form, Ctl control, const std::u16string& text) override;
+    std::u16string GetControlText(FormId form, Ctl control) override;
+    void SetControlVisible(FormId form, Ctl control, bool visible) override;
+    bool IsControlVisible(FormId form, Ctl control) override;
+    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) override;
+    bool SetFocus(FormId form, Ctl control) override;
+    void SelectText(FormId form, Ctl control, int start, int length) override;
+    std::uint32_t GetControlStyle(FormId form, Ctl control) override;
+    void SetControlStyle(FormId form, Ctl control, std::uint32_t style) override;
+    void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
+
+    // Helpers for tests: the power status in one call, a file's text.
+    void SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t seconds);
+
+private:
+    template <class... A>
+    void Rec(const char* op, const A&... args);
+    std::map<FileHandle, std::u16string> handles_;
+    FileHandle nextHandle_ = 1;
+};
+
+// Text forms used in the recording.
+std::string Str(FormId f);
+std::string Str(MenuItem m);
+std::string Str(Ctl c);
+std::string Str(TrayOp op);
+std::string Str(const Rect& r);
+std::string Utf8(const std::u16string& s);
+std::u16string Utf16(const std::string& s);
+
+}  // namespace tv::fake

@@ -1,0 +1,169 @@
+#pragma once
+// The real platform: Win32 windows, GDI, the shell and the file system.
+// Method bodies are split by subsystem over the Win32*.cpp files of this folder.
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/Platform.h"
+
+namespace tv::win32 {
+
+class Win32Platform final : public Platform {
+public:
+    explicit Win32Platform(HINSTANCE instance);
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    // Creates the gadget window Form1 (hidden) before the program's Load event.
+    bool CreateGadgetWindow();
+    // Runs the message loop until the last window is gone; returns the exit code.
+    int Run();
+
+
+
+    // --- Process and instance --------------------------------------------
+    void SetEventSink(EventSink* sink) override;
+    bool AnotherInstanceRunning() override;
+    bool ActivateWindowByTitle(const std::u16string& title) override;
+    void EndProcessNow() override;                     // second instance only
+    std::u16string CurrentDirectory() override;
+    std::u16string SystemDirectory() override;         // no trailing backslash
+    void DoEvents() override;
+
+    // --- Windows (geometry in twips unless the name says pixels) ----------
+    void CreateMenuWindow(std::span<const MenuEntry> menu) override;   // Form2, hidden, off screen
+    void CreateForm(FormId form, const FormDesign& design) override;  // Form3, Form4 (runs FormLoad)
+    bool FormExists(FormId form) override;
+    void DestroyForm(FormId form) override;            // Form2 at shutdown; no QueryUnload
+    void CloseForm(FormId form) override;              // a close request: QueryUnload, then destroy
+    void SetFormCaption(FormId form, const std::u16string& caption) override;
+    TwipRect GetFormRect(FormId form) override;
+    void SetFormLeft(FormId form, int twips) override;
+    void SetFormTop(FormId form, int twips) override;
+    void SetFormWidth(FormId form, int twips) override;
+    void SetFormHeight(FormId form, int twips) override;
+    void ShowForm(FormId form) override;               // modeless
+    void HideForm(FormId form) override;
+    bool IsFormVisible(FormId form) override;
+    void SetTopmost(FormId form) override;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
+    int TwipsPerPixelX() override;
+    int TwipsPerPixelY() override;
+    int ScreenWidthTwips() override;
+    int ScreenHeightTwips() override;
+    Rect GetClientRect(FormId form) override;          // pixels
+    void MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) override;
+    std::uint32_t GetExStyle(FormId form) override;
+    void SetExStyle(FormId form, std::uint32_t exStyle) override;
+    void SetLayeredAlpha(FormId form, std::uint8_t alpha) override;   // colour key 0, LWA_ALPHA
+    // Region = union of a and b (right and bottom exclusive, in pixels), redrawn at once.
+    void SetWindowRegion(FormId form, Rect a, Rect b) override;
+    void SetCapture(FormId form) override;
+    void ReleaseCapture() override;
+    Point GetCursorPos() override;                     // screen pixels
+    std::uint32_t ForegroundThreadId() override;
+    std::uint32_t FormThreadId(FormId form) override;
+    void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
+    void SetForeground(FormId form) override;
+
+    // --- Gadget surface ------------------------------------------------------
+    // The gadget shows this buffer (top-left part, client size); it must outlive the window.
+    void AttachBackBuffer(const PixelBuffer* buffer) override;
+    void RefreshForm(FormId form) override;            // present the back buffer now
+    std::uint32_t SystemWindowColor() override;        // 0x00RRGGBB
+    // The user's skin: the system's bitmap loader, any depth it accepts.
+    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+
+    // --- Timer ---------------------------------------------------------------
+    void SetTimer1(bool enabled, int intervalMs) override;
+
+    // --- Menu (the check marks are the option flags) -------------------------
+    bool IsChecked(MenuItem item) override;
+    void SetChecked(MenuItem item, bool checked) override;
+    bool IsEnabled(MenuItem item) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    bool IsItemVisible(MenuItem item) override;
+    void SetItemVisible(MenuItem item, bool visible) override;
+    // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
+    void ShowPopupMenu(std::uint32_t flags) override;
+
+    // --- Tooltip -------------------------------------------------------------
+    NativeHandle CreateToolTipWindow(FormId owner) override;          // 0 on failure
+    void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;      // TTM_ADDTOOL, no text
+    void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;      // TTM_NEWTOOLRECT
+    void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
+
+    // --- Tray ----------------------------------------------------------------
+    std::uint32_t TrayRecordSize() override;           // size of the first record layout
+    bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
+
+    // --- Hot keys and the gadget subclass -----------------------------------
+    std::uint16_t GlobalAddAtom(const char* name) override;          // 0 on failure
+    void GlobalDeleteAtom(std::uint16_t atom) override;
+    void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) override;
+    void UnregisterHotKey(FormId form, std::int32_t id) override;
+    // Puts the program's procedure in front of the window's; returns the previous one.
+    NativeHandle HookGadget(FormId form) override;
+    void UnhookGadget(FormId form, NativeHandle previous) override;
+
+    // --- Shell, processes, session -------------------------------------------
+    // ShellExecute(desktop, "open", file, no parameters, "", SW_SHOW).
+    void ShellOpen(const std::u16string& file) override;
+    // A new process from the whole command line; not waited for.
+    void RunCommandLine(const std::u16string& commandLine, int showState) override;
+    void LockWorkStation() override;
+    void SendScreenSaveCommand() override;             // WM_SYSCOMMAND, SC_SCREENSAVE to the desktop
+
+    // --- Files (paths are full paths) ---------------------------------------
+    bool FileExists(const std::u16string& path) override;
+    std::int64_t FileLength(const std::u16string& path) override;    // -1 on failure
+    FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
+    // Opens for reading and writing, creating the file when it is missing.
+    FileError OpenFileRW(const std::u16string& path, FileHandle& out) override;
+    FileError ReadWholeFile(FileHandle file, std::string& bytes) override;
+    FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
+    FileError SetFileLength(FileHandle file, std::int64_t length) override;
+    void CloseFile(FileHandle file) override;
+
+    // --- Text in the system's ANSI code page --------------------------------
+    std::string ToAnsi(const std::u16string& text) override;
+    std::u16string FromAnsi(const std::string& bytes) override;
+
+    // --- Profile files -------------------------------------------------------
+    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
+                                            const std::u16string& defaultText, const std::u16string& file) override;
+    void WriteProfileString(const std::u16string& section, const std::u16string& key,
+                                    const std::u16string& value, const std::u16string& file) override;
+
+    // --- Clock, version, power ----------------------------------------------
+    DateTime Now() override;
+    OsVersion GetVersion() override;                   // 0.0 when the query fails
+    bool GetSystemPowerStatus(PowerStatusRecord& record) override;
+
+    // --- Dialog controls -----------------------------------------------------
+    void SetControlText(FormId form, Ctl control, const std::u16string& text) override;
+    std::u16string GetControlText(FormId form, Ctl control) override;
+    void SetControlVisible(FormId form, Ctl control, bool visible) override;
+    bool IsControlVisible(FormId form, Ctl control) override;
+    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) override;
+    bool SetFocus(FormId form, Ctl control) override;  // false when the control cannot take it
+    void SelectText(FormId form, Ctl control, int start, int length) override;
+    std::uint32_t GetControlStyle(FormId form, Ctl control) override;
+    void SetControlStyle(FormId form, Ctl control, std::uint32_t style) override;
+    void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
+    // --- Windows, gadget surface, menu, tooltip, tray, hot keys (Win32Windows*.cpp) ---
+public:
+    HINSTANCE instance_ = nullptr;
+    EventSink* sink_ = nullptr;
+    std::array<HWND, 4> forms_{};
+    const PixelBuffer* backBuffer_ = nullptr;
+
+    // --- Files, profile, text, clock, power, shell, dialogs (Win32System*.cpp, Win32Dialogs*.cpp) ---
+public:
+};
+
+}  // namespace tv::win32

@@ -1,0 +1,51 @@
+/* The reference for the resource benchmark: the least a power gadget can be.
+   A bare topmost 102 by 12 window that reads the power status and repaints
+   every 2300 ms. */
+#include <windows.h>
+
+static SYSTEM_POWER_STATUS g_status;
+
+static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_TIMER:
+        GetSystemPowerStatus(&g_status);
+        InvalidateRect(hwnd, NULL, FALSE);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r = {0, 0, 102, 12};
+        FillRect(dc, &r, (HBRUSH)GetStockObject(LTGRAY_BRUSH));
+        r.right = 2 + g_status.BatteryLifePercent % 101;
+        FillRect(dc, &r, (HBRUSH)GetStockObject(DKGRAY_BRUSH));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+int WINAPI wWinMain(HINSTANCE inst, HINSTANCE prev, PWSTR cmd, int show) {
+    (void)prev;
+    (void)cmd;
+    WNDCLASSW wc = {0};
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = inst;
+    wc.hCursor = LoadCursorW(NULL, (LPCWSTR)IDC_ARROW);
+    wc.lpszClassName = L"RefGadget";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"RefGadget", L"RefGadget", WS_POPUP, 0, 0,
+                                102, 12, NULL, NULL, inst, NULL);
+    GetSystemPowerStatus(&g_status);
+    ShowWindow(hwnd, show == SW_HIDE ? SW_SHOW : show);
+    SetTimer(hwnd, 1, 2300, NULL);
+    MSG m;
+    while (GetMessageW(&m, NULL, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+    return 0;
+}

@@ -1,0 +1,93 @@
+// Host benchmarks of the gadget's hot paths over the fake platform.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "core/App.h"
+#include "display/Renderer.h"
+#include "log/PowerLog.h"
+#include "platform/fake/FakePlatform.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using tv::App;
+using tv::fake::FakePlatform;
+
+struct Gadget {
+    FakePlatform fp;
+    App app{fp};
+    Gadget() {
+        fp.recording = false;
+        fp.SetPower(0, 54, 5000);
+        fp.SetEventSink(&app);
+        app.Form1_Load();
+    }
+};
+
+void BM_IdleTick(benchmark::State& state) {
+    Gadget g;
+    g.app.Timer1_Timer();
+    long before = g_allocations.load();
+    for (auto _ : state) g.app.Timer1_Timer();
+    const long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+    if (allocations != 0) state.SkipWithError("an idle tick allocated memory");
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_PercentChangeTick(benchmark::State& state) {
+    Gadget g;
+    g.fp.SetPower(0, 54, 5000);
+    std::uint8_t percent = 54;
+    for (auto _ : state) {
+        percent = percent == 54 ? 53 : 54;
+        g.fp.power.BatteryLifePercent = percent;
+        g.app.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_PercentChangeTick);
+
+void BM_FullRedraw(benchmark::State& state) {
+    Gadget g;
+    for (auto _ : state) tv::RedrawGadget(g.app);
+}
+BENCHMARK(BM_FullRedraw);
+
+void BM_LogWrite25000(benchmark::State& state) {
+    Gadget g;
+    g.fp.SetChecked(tv::MenuItem::BL, true);
+    g.fp.SetChecked(tv::MenuItem::LK, false);
+    g.fp.SetEnabled(tv::MenuItem::LK, true);
+    std::u16string line = u"05-01-2016 12:34:56,DC, 54,Logging\r\n";
+    std::u16string base;
+    while (base.size() < 25000) base += line;
+    base.resize(25000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.app.S.LogBuf = base;
+        state.ResumeTiming();
+        tv::LogEvent(g.app, 3);
+    }
+}
+BENCHMARK(BM_LogWrite25000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

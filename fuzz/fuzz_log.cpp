@@ -1,0 +1,27 @@
+// The power log opened over an arbitrary existing file, then written: the
+// file must hold exactly the log text afterwards.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/App.h"
+#include "log/PowerLog.h"
+#include "platform/fake/FakePlatform.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tv::fake::FakePlatform fp;
+    fp.recording = false;
+    tv::App app(fp);
+    fp.SetEventSink(&app);
+    app.S.LogFile = u"C:\\Tools\\tv.log";
+    fp.files[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
+    fp.SetChecked(tv::MenuItem::BL, true);
+    tv::OpenLog(app, 0);
+    tv::LogEvent(app, 3);
+    tv::LogEvent(app, 2);
+    tv::OpenLog(app, 1);
+    for (const auto& [path, file] : fp.files)
+        if (path == app.S.LogFile && file.bytes != fp.ToAnsi(app.S.LogBuf)) std::abort();
+    return 0;
+}

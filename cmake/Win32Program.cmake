@@ -15,3 +15,8 @@ if(MINGW)
 elseif(MSVC)
   set_property(TARGET Tavolen PROPERTY MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 endif()
+
+# The release folder: the program with its user guide and licence beside it.
+install(TARGETS Tavolen RUNTIME DESTINATION .)
+install(FILES dist/readme.txt DESTINATION .)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)

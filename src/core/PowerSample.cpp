@@ -1,11 +1,56 @@
 #include "core/PowerSample.h"
 
+#include <cmath>
+
 #include "core/App.h"
 
 namespace tv {
-std::int32_t ApplyAgingStartup(std::int32_t p, std::int32_t) { return p; }
-std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t) { return p; }
-void ReadPowerStatus(App&, std::int32_t&, std::int32_t&, std::int32_t&) {}
-void ApplyAging(App&, SampleVariant) {}
-void TakeSample(App&, SampleVariant) {}
+
+// Both corrections must give the same bits on every build. Each intermediate
+// goes through a volatile double so that no step is kept in a wider register
+// (x87 on 32-bit builds) or fused with the next one (FMA contraction).
+
+std::int32_t ApplyAgingStartup(std::int32_t p, std::int32_t r) {
+    if (r <= 0 || p == 255) return p;
+    volatile double q = static_cast<double>(r) / 100.0;
+    volatile double m = q * static_cast<double>(100 - p);
+    volatile double d = static_cast<double>(p) - m;
+    volatile double s = d + 0.5;
+    const auto corrected = static_cast<std::int32_t>(std::floor(s));
+    return corrected < 0 ? 0 : corrected;
+}
+
+std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r) {
+    if (r <= 0 || p == 255) return p;
+    const std::int32_t x = (100 - p) * r;  // |x| <= 155 * 32768: no overflow
+    volatile double q = static_cast<double>(x) / 100.0;
+    volatile double d = static_cast<double>(p) - q;
+    volatile double s = d + 0.5;
+    const auto corrected = static_cast<std::int32_t>(std::floor(s));
+    return corrected < 0 ? 0 : corrected;
+}
+
+void ReadPowerStatus(App& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
+    // A failed query leaves the record zero: offline, 0 %, 0 seconds.
+    PowerStatusRecord record{};
+    app.P.GetSystemPowerStatus(record);
+    acStat = record.ACLineStatus;
+    battPer = record.BatteryLifePercent;
+    battTime = static_cast<std::int32_t>(record.BatteryLifeTime);  // 0xFFFFFFFF is -1, unknown
+}
+
+void ApplyAging(App& app, SampleVariant variant) {
+    State& s = app.S;
+    s.BattPer = variant == SampleVariant::Startup ? ApplyAgingStartup(s.BattPer, s.AgingRate)
+                                                  : ApplyAgingTick(s.BattPer, s.AgingRate);
+}
+
+void TakeSample(App& app, SampleVariant variant) {
+    State& s = app.S;
+    s.OldAcStat = s.AcStat;
+    s.OldBattPer = s.BattPer;
+    ReadPowerStatus(app, s.AcStat, s.BattPer, s.BattTime);
+    ApplyAging(app, variant);
+}
+
 }  // namespace tv

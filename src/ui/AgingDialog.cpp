@@ -1,14 +1,165 @@
 #include "ui/AgingDialog.h"
 
+#include <cmath>
+#include <string>
+
 #include "core/App.h"
+#include "log/PowerLog.h"
 
 namespace tv {
-FormDesign Form4Design() { return {}; }
-void ShowAgingDialog(App&) {}
-void ShowLowBatteryNotice(App&, std::int32_t) {}
-void CommitAgingRate(App&) {}
-void Form4_GotFocus(App&) {}
+
+namespace {
+
+constexpr FormId kForm = FormId::Form4;
+constexpr std::int32_t kLogAgingRate = 6;  // "Battery%"
+
+constexpr char16_t kAgingTitle[] = u"Tavolen - バッテリー老化率の設定";
+constexpr char16_t kAgingPrompt[] =
+    u"バッテリー老化率を入力してください｡(0%～100%)\r\n"
+    u"ただしこの機能を使用した際、\r\n"
+    u"「バッテリー容量低下の通知をする」機能が\r\n"
+    u"正常に働かなくなる場合があります。";
+constexpr char16_t kNoticeTitle[] = u"Tavolen";
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Halves go to the even neighbour: 2.5 gives 2, 3.5 gives 4.
+double RoundHalfEven(double v) {
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff > 0.5) return lower + 1;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+void CloseForm4(App& app) { app.P.CloseForm(kForm); }
+
+}  // namespace
+
+FormDesign Form4Design() {
+    FormDesign d;
+    d.caption = kNoticeTitle;  // replaced by each set-up before the window is shown
+    d.width = 3900;
+    d.height = 1935;
+    d.controls = {
+        {Ctl::Label1, ControlKind::Label, u"", 135, 90, 3750, 735, 1, 0},
+        {Ctl::Text1, ControlKind::Edit, u"", 1350, 990, 1095, 285, 0, kRightAlign},
+        {Ctl::Command1, ControlKind::Button, u"OK", 495, 1440, 1260, 310, 2, kDefaultButton},
+        {Ctl::Command2, ControlKind::Button, u"キャンセル", 2070, 1440, 1260, 310, 3, 0},
+    };
+    return d;
+}
+
+// The layout is left as it is: the design's, or the notice's when the notice
+// is still open and is being turned into the aging-rate dialog.
+void ShowAgingDialog(App& app) {
+    MakeTopmost(app, kForm);
+    app.S.DialogOpen = 1;
+    app.S.DialogMode = 1;
+    app.P.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
+    app.P.SetFormCaption(kForm, kAgingTitle);
+    app.P.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
+    app.P.ShowForm(kForm);
+}
+
+void ShowLowBatteryNotice(App& app, std::int32_t percent) {
+    MakeTopmost(app, kForm);
+    app.S.DialogOpen = 1;
+    app.S.DialogMode = 2;
+    // The label keeps its size, so the smaller window cuts it off.
+    app.P.MoveControl(kForm, Ctl::Label1, 180, 180);
+    app.P.SetFormWidth(kForm, 2400);
+    app.P.SetFormHeight(kForm, 1400);
+    app.P.SetControlVisible(kForm, Ctl::Text1, false);
+    app.P.SetControlVisible(kForm, Ctl::Command2, false);
+    app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
+    app.P.SetFormCaption(kForm, kNoticeTitle);
+    app.P.SetControlText(kForm, Ctl::Label1, u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。");
+    app.P.ShowForm(kForm);
+}
+
+double LeadingNumber(const std::u16string& text) {
+    std::size_t i = 0;
+    double sign = 1;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') sign = -1;
+        ++i;
+    }
+    double v = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - u'0');
+    if (i < text.size() && text[i] == u'.') {
+        // The fraction's digits as one integer over its power of ten, so that
+        // a written half such as 12.5 is exactly a half.
+        double frac = 0, scale = 1;
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+            frac = frac * 10 + (text[i] - u'0');
+            scale *= 10;
+        }
+        v += frac / scale;
+    }
+    return sign * v;
+}
+
+std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
+    const double v = LeadingNumber(text);
+    if (!(v >= 0 && v <= 100)) return std::nullopt;
+    return static_cast<std::int16_t>(RoundHalfEven(v));
+}
+
+void CommitAgingRate(App& app) {
+    const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
+    if (text.empty()) return;
+    const std::optional<std::int16_t> rate = AgingRateFromText(text);
+    if (!rate) {
+        // No message: the entry is selected so that the user can type over it.
+        // In the notice layout the box is hidden and the focus simply fails.
+        app.P.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
+        app.P.SetFocus(kForm, Ctl::Text1);
+        return;
+    }
+    app.S.AgingRate = *rate;
+    LogEvent(app, kLogAgingRate);
+    CloseForm4(app);
+}
+
+void Form4_GotFocus(App& app) {
+    app.P.SetControlStyle(kForm, Ctl::Text1, app.P.GetControlStyle(kForm, Ctl::Text1) | win::ES_NUMBER);
+    const int length = static_cast<int>(app.P.GetControlText(kForm, Ctl::Text1).size());
+    app.P.SelectText(kForm, Ctl::Text1, 0, length);
+    if (!app.P.SetFocus(kForm, Ctl::Text1)) app.P.SetFocus(kForm, Ctl::Command1);
+}
+
 void Form4_QueryUnload(App& app) { app.S.DialogOpen = 0; }
-void Form4_ControlClick(App&, Ctl) {}
-bool Form4_ControlKeyPress(App&, Ctl, int) { return false; }
+
+void Form4_ControlClick(App& app, Ctl control) {
+    if (control == Ctl::Command1) {
+        if (app.S.DialogMode == 1) CommitAgingRate(app);
+        else if (app.S.DialogMode == 2) CloseForm4(app);
+    } else if (control == Ctl::Command2) {
+        CloseForm4(app);
+    }
+}
+
+// Returns true when the key is consumed; a key that closed the window must
+// not travel on to a control that no longer exists.
+bool Form4_ControlKeyPress(App& app, Ctl control, int keyAscii) {
+    if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
+        CommitAgingRate(app);
+        return true;
+    }
+    const bool closes = control == Ctl::Text1 || control == Ctl::Command1 || control == Ctl::Command2;
+    if (closes && keyAscii == win::VK_ESCAPE) {
+        CloseForm4(app);
+        return true;
+    }
+    return false;
+}
+
+void CloseDialogsForExit(App& app) {
+    for (FormId form : {FormId::Form3, FormId::Form4})
+        if (app.P.FormExists(form)) app.P.CloseForm(form);
+}
+
 }  // namespace tv

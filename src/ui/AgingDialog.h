@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/Design.h"
 
@@ -11,10 +13,19 @@ void ShowAgingDialog(App& app);
 void ShowLowBatteryNotice(App& app, std::int32_t percent);
 void CommitAgingRate(App& app);
 
+// The leading decimal number of a text (sign, digits, fraction), 0 when there is none.
+double LeadingNumber(const std::u16string& text);
+// The aging rate an entry gives, or nothing when it lies outside 0 to 100.
+std::optional<std::int16_t> AgingRateFromText(const std::u16string& text);
+
 // Event handlers of Form4 and its controls.
 void Form4_GotFocus(App& app);
 void Form4_QueryUnload(App& app);
 void Form4_ControlClick(App& app, Ctl control);
 bool Form4_ControlKeyPress(App& app, Ctl control, int keyAscii);
+
+// Closes whichever dialog is still open when the program ends, committing
+// nothing, so that no window outlives the gadget.
+void CloseDialogsForExit(App& app);
 
 }  // namespace tv

@@ -1,17 +1,99 @@
 #include "ui/VersionDialog.h"
 
 #include "core/App.h"
+#include "resources/AppIcon.h"
 
 namespace tv {
-FormDesign Form3Design() { return {}; }
-void ShowVersionDialog(App&) {}
-void Form3_Load(App&) {}
-void Form3_Activate(App&) {}
-void Form3_GotFocus(App&) {}
-void Form3_KeyPress(App&, int) {}
+
+namespace {
+
+constexpr FormId kForm = FormId::Form3;
+constexpr char16_t kNoName[] = u"なし";
+
+bool ClosesDialog(int keyAscii) { return keyAscii == win::VK_RETURN || keyAscii == win::VK_ESCAPE; }
+
+void HideEditBox(App& app) { app.P.SetControlVisible(kForm, Ctl::Text1, false); }
+
+}  // namespace
+
+// Label8 is right-aligned and sizes itself to its text, so it keeps ending at
+// 2850 twips, where the edit box laid over it ends too.
+FormDesign Form3Design() {
+    FormDesign d;
+    d.caption = u"Tavolen - [バージョン情報]";
+    d.width = 3300;
+    d.height = 1635;
+    d.controls = {
+        {Ctl::Command1, ControlKind::Button, u"OK", 1020, 1140, 1260, 310, 0, kDefaultButton},
+        {Ctl::Label1, ControlKind::Label, u"Tavolen Version.4.73", 810, 135, 2235, 180, 1, kAutoSize},
+        {Ctl::Label2, ControlKind::Label, u"Copyright (C) 2026 Tavolen developers", 930, 420, 2190, 180, 2,
+         kAutoSize},
+        {Ctl::Label7, ControlKind::Label, u"ユーザー名", 375, 735, 900, 180, 3, kAutoSize | kNotifyDblClick},
+        {Ctl::Label8, ControlKind::Label, u"", 2790, 735, 60, 180, 4, kRightAlign | kAutoSize},
+        {Ctl::Text1, ControlKind::Edit, u"", 1575, 735, 1275, 180, 5, kNoBorder | kHidden},
+        {Ctl::Image1, ControlKind::Image, u"", 180, 125, 480, 480, 6, 0},
+    };
+    return d;
+}
+
+// A second call while the dialog is open only brings it to the top: the
+// window is not created again, so its load handler does not run again.
+void ShowVersionDialog(App& app) {
+    MakeTopmost(app, kForm);
+    app.S.DialogOpen = 1;
+    app.P.ShowForm(kForm);
+}
+
+void Form3_Load(App& app) { app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
+
+void Form3_Activate(App& app) { app.P.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
+
+// A refused focus change is ignored.
+void Form3_GotFocus(App& app) { app.P.SetFocus(kForm, Ctl::Command1); }
+
+void Form3_KeyPress(App& app, int keyAscii) {
+    if (ClosesDialog(keyAscii)) app.P.CloseForm(kForm);
+}
+
 void Form3_QueryUnload(App& app) { app.S.DialogOpen = 0; }
-void Form3_ControlClick(App&, Ctl) {}
-void Form3_ControlDblClick(App&, Ctl) {}
-void Form3_ControlGotFocus(App&, Ctl) {}
-bool Form3_ControlKeyPress(App&, Ctl, int) { return false; }
+
+void Form3_ControlClick(App& app, Ctl control) {
+    if (control == Ctl::Command1) app.P.CloseForm(kForm);
+}
+
+// The label toggles the edit box; hiding it again drops the edit.
+void Form3_ControlDblClick(App& app, Ctl control) {
+    if (control != Ctl::Label7) return;
+    if (app.P.IsControlVisible(kForm, Ctl::Text1)) {
+        HideEditBox(app);
+        return;
+    }
+    app.P.SetControlVisible(kForm, Ctl::Text1, true);
+    app.P.SetControlText(kForm, Ctl::Text1, app.S.UserName);
+    app.P.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(app.S.UserName.size()));
+    app.P.SetFocus(kForm, Ctl::Text1);
+}
+
+// The focus reaching OK ends an edit that Enter did not confirm.
+void Form3_ControlGotFocus(App& app, Ctl control) {
+    if (control == Ctl::Command1) HideEditBox(app);
+}
+
+// Returns true when the key is consumed. In the edit box only Enter is the
+// program's; Esc there is ordinary editing and leaves the dialog open.
+bool Form3_ControlKeyPress(App& app, Ctl control, int keyAscii) {
+    if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
+        const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
+        app.S.UserName = text.empty() ? kNoName : text;
+        app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName);
+        HideEditBox(app);
+        return true;
+    }
+    if (control == Ctl::Command1 && ClosesDialog(keyAscii)) {
+        app.P.CloseForm(kForm);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace tv

@@ -5,9 +5,13 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Platform.h"
+#include "platform/win32/UniqueHandle.h"
 
 namespace tv::win32 {
 
@@ -156,11 +160,52 @@ public:
     void SetControlStyle(FormId form, Ctl control, std::uint32_t style) override;
     void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
     // --- Windows, gadget surface, menu, tooltip, tray, hot keys (Win32Windows*.cpp) ---
+    // The constructor, the destructor, CreateGadgetWindow and Run live there too.
 public:
     HINSTANCE instance_ = nullptr;
     EventSink* sink_ = nullptr;
-    std::array<HWND, 4> forms_{};
+    std::array<HWND, 4> forms_{};          // indexed by FormId; null while the window does not exist
     const PixelBuffer* backBuffer_ = nullptr;
+
+    // A program window has been destroyed (call from its WM_NCDESTROY): it is
+    // forgotten, and when none of Form1 to Form4 is left the message loop ends.
+    void FormGone(FormId form);
+    // Run and DoEvents offer every message to it before translating it; true
+    // means handled. Unset, IsDialogMessageW runs for Form3 and Form4.
+    std::function<bool(MSG&)> dialogMessageFilter_;
+
+    HWND Hwnd(FormId form) const { return forms_[static_cast<std::size_t>(form)]; }
+    bool PreTranslate(MSG& msg);
+    LRESULT GadgetMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT MenuWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintBackBuffer(HDC dc, const RECT& client);
+    void BuildMenu(std::span<const MenuEntry> menu);
+    void CreateBandIcons();
+
+    // Owner of the gadget: an owned window never gets a taskbar button, whatever
+    // extended style the transparency levels give it.
+    UniqueWindow owner_;
+    UniqueKernelHandle instanceMutex_;
+    int tppX_ = 15, tppY_ = 15;
+    bool shutdownRun_ = false;             // Form1's QueryUnload has run
+    WNDPROC gadgetPrevious_ = nullptr;     // the procedure HookGadget put ours in front of
+
+    // The command menu. Items whose visible flag is off are not in the menu;
+    // their marks are kept in menuModel_ until they are inserted.
+    struct MenuItemModel {
+        bool known = false, visible = true, checked = false, enabled = true;
+    };
+    UniqueMenu menu_;
+    std::vector<MenuEntry> menuTable_;
+    std::array<HMENU, static_cast<std::size_t>(MenuItem::Count)> submenus_{};
+    std::array<MenuItemModel, static_cast<std::size_t>(MenuItem::Count)> menuModel_{};
+    HMENU ParentMenu(MenuItem item) const;
+    int MenuPosition(MenuItem item) const;   // position among its visible siblings, -1 when hidden
+
+    std::array<UniqueIcon, 11> bandIcons_;
+    UINT taskbarCreated_ = 0;
+    std::optional<TrayRecord> trayShown_;  // the icon the shell should show, put back when the taskbar restarts
+    bool commonControlsReady_ = false;
 
     // --- Files, profile, text, clock, power, shell, dialogs (Win32System*.cpp, Win32Dialogs*.cpp) ---
 public:

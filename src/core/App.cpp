@@ -63,6 +63,7 @@ bool App::Form1_Load() {
     TakeSample(*this, SampleVariant::Startup);
     // 8. Sprite sheet and the first full drawing.
     P.AttachBackBuffer(&BackBuffer);
+    Picture1 = PixelBuffer(kCanvasWidth, kCanvasHeight, P.SystemWindowColor());
     LoadSkin(*this);
     // 9. Power log.
     OpenLog(*this, 0);

@@ -1,13 +1,119 @@
 #include "display/Renderer.h"
 
+#include <cmath>
+#include <string_view>
+#include <type_traits>
+
 #include "core/App.h"
+#include "display/Blt.h"
+#include "display/SkinLayout.h"
+#include "display/StatusTexts.h"
+#include "resources/BuiltInSheet.h"
+#include "shell/ToolTip.h"
 
 namespace tv {
-std::int32_t GaugeLevel(std::int32_t) { return -1; }
-void RedrawGadget(App&) {}
-void DrawStatus(App&) {}
-void DrawAcMark(App&, std::int32_t) {}
-void DrawGlyphText(App&, std::u16string_view) {}
-void LoadSkin(App&) {}
-void IColor_Click(App&) {}
+
+namespace {
+
+void CopyFromSheet(App& app, int dx, int dy, int w, int h, Point from, Rop rop) {
+    Blt(app.BackBuffer, dx, dy, w, h, app.Picture1, from.x, from.y, rop);
+}
+
+// The glyph cell for a character code. The line text holds ASCII only, and
+// every ASCII character keeps its code in the system's ANSI code page, so a
+// code point below 128 is its own ANSI code. Anything else would be a
+// non-ASCII character, whose ANSI code (a high byte, or a double-byte code)
+// never falls on a glyph; it shows as the blank.
+Point GlyphFor(char32_t code) {
+    if (code >= 'A' && code <= 'Z') return {skin::kGlyphW * static_cast<int>(code - 'A'), skin::kLetterRowY};
+    if (code >= '0' && code <= ':') return {skin::kGlyphW * static_cast<int>(code - '0'), skin::kDigitRowY};
+    if (code == '%') return skin::kPercentGlyph;
+    if (code == '!') return skin::kExclamationGlyph;
+    return skin::kBlankGlyph;
+}
+
+// Right-aligns the text in the 13 cells: blanks on the left of a short text,
+// the leading characters of a long one dropped. Every cell is drawn.
+template <class Ch>
+void DrawCells(App& app, std::basic_string_view<Ch> text) {
+    for (int k = skin::kTextCells - 1, i = static_cast<int>(text.size()) - 1; k >= 0; --k, --i) {
+        const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<std::make_unsigned_t<Ch>>(text[i])) : U' ';
+        CopyFromSheet(app, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH, GlyphFor(code),
+                      Rop::SrcCopy);
+    }
+}
+
+}  // namespace
+
+std::int32_t GaugeLevel(std::int32_t battPer) {
+    if (battPer > 254) return -1;
+    return static_cast<std::int32_t>(std::floor((battPer - 1) / 5.0));
+}
+
+void RedrawGadget(App& app) {
+    Platform& p = app.P;
+    if (app.S.WideView) {
+        p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
+        CopyFromSheet(app, 0, 0, skin::kFrame.w, skin::kFrame.h, {skin::kFrame.x, skin::kFrame.y}, Rop::SrcCopy);
+        // All rows but the last at full width, the last without its two corner pixels.
+        const Rect c = p.GetClientRect(FormId::Form1);
+        const Rect a{c.x, c.y, c.w - c.x, c.h - 1 - c.y};
+        const Rect b{c.x + 1, c.y + 22, c.w - 1 - (c.x + 1), c.h - (c.y + 22)};
+        p.SetWindowRegion(FormId::Form1, a, b);
+    } else {
+        // The region of an earlier two-row view stays: it covers the whole one-row window.
+        p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
+        CopyFromSheet(app, 0, 0, skin::kFrameOneRow.w, skin::kFrameOneRow.h,
+                      {skin::kFrameOneRow.x, skin::kFrameOneRow.y}, Rop::SrcCopy);
+        p.SetFormHeight(FormId::Form1, skin::kOneRowHeightTwips);
+    }
+    DrawStatus(app);
+    DrawAcMark(app, app.S.AcStat);
+    p.RefreshForm(FormId::Form1);
+}
+
+void DrawStatus(App& app) {
+    const StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
+    UpdateToolTip(app, texts.TipText);
+    CopyTipToTray(app.S.TrayNid, texts.TipText);
+    DrawCells(app, std::string_view(texts.LineText));
+    app.S.GaugeLv = GaugeLevel(app.S.BattPer);
+    for (int i = 0; i < skin::kGaugeCells; ++i) {
+        const skin::GaugeZone& zone = skin::ZoneOf(i);
+        const int srcX = i <= app.S.GaugeLv ? zone.litX : zone.unlitX;
+        CopyFromSheet(app, skin::kGaugeX + skin::kGaugePitch * i, skin::kGaugeY, skin::kCellW, skin::kCellH, {srcX, 0},
+                      Rop::SrcCopy);
+    }
+}
+
+// The mask clears the letter pixels first, so the mark comes out right after
+// any number of calls without a fresh frame.
+void DrawAcMark(App& app, std::int32_t acStat) {
+    const Point at = skin::kAcMarkAt;
+    CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, skin::kAcMask, Rop::SrcAnd);
+    CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
+}
+
+void DrawGlyphText(App& app, std::u16string_view text) { DrawCells(app, text); }
+
+// A user's sheet that cannot be loaded leaves the canvas as it was; a smaller
+// one covers only its own area, a larger one is cut at the canvas edge.
+void LoadSkin(App& app) {
+    if (app.P.IsChecked(MenuItem::IColor)) {
+        PixelBuffer bmp;
+        if (app.P.LoadBitmapFile(app.S.BmpFile, bmp)) Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
+    } else {
+        const PixelBuffer& sheet = BuiltInSheet();
+        Blt(app.Picture1, 0, 0, sheet.width, sheet.height, sheet, 0, 0, Rop::SrcCopy);
+    }
+    RedrawGadget(app);
+}
+
+void IColor_Click(App& app) {
+    MakeTopmost(app, FormId::Form1);
+    app.P.SetChecked(MenuItem::IColor, !app.P.IsChecked(MenuItem::IColor));
+    LoadSkin(app);
+    DrawStatus(app);
+}
+
 }  // namespace tv

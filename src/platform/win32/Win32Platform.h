@@ -208,7 +208,36 @@ public:
     bool commonControlsReady_ = false;
 
     // --- Files, profile, text, clock, power, shell, dialogs (Win32System*.cpp, Win32Dialogs*.cpp) ---
+    // Win32Dialogs.cpp also defines CreateForm, FormExists and CloseForm for every
+    // form; CloseForm sends WM_CLOSE to Form1 and Form2, whose own handlers decide.
 public:
+    // The dialogs' keyboard: Enter, Esc and typed characters go to the program
+    // first, then IsDialogMessageW; installed as dialogMessageFilter_.
+    bool PreTranslateDialogMessage(MSG& msg);
+
+    struct DialogControl {
+        ControlDesign design;
+        HWND hwnd = nullptr;
+    };
+    struct Dialog {
+        std::vector<DialogControl> controls;  // in tab order
+        UniqueFont font;
+        UniqueIcon icon;                      // the picture of the image control
+        HWND lastFocus = nullptr;             // the control to give the focus back to on reactivation
+        bool centred = false;
+        bool closing = false;
+    };
+    std::array<std::optional<Dialog>, 2> dialogs_;  // Form3, Form4, while their windows exist
+    bool dialogClassReady_ = false;
+    std::vector<UniqueFile> files_;                 // the files handed out by OpenFileRW
+
+    Dialog* FindDialog(FormId form);
+    DialogControl* FindControl(FormId form, Ctl control);
+    DialogControl* ControlAt(FormId form, HWND hwnd);
+    void FitLabel(const Dialog& dialog, const DialogControl& label);
+    LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool DialogKey(FormId form, const MSG& msg);
+    HANDLE OpenedFile(FileHandle file) const;
 };
 
 }  // namespace tv::win32

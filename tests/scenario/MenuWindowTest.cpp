@@ -1,0 +1,128 @@
+// The command menu: its tree, its first states, its dispatch, and the check
+// marks as the only home of the options.
+#include <gtest/gtest.h>
+
+#include "display/Placement.h"
+#include "display/Renderer.h"
+#include "shell/TrayIcon.h"
+#include "support/Gadget.h"
+#include "ui/AgingDialog.h"
+#include "ui/Commands.h"
+#include "ui/Menu.h"
+#include "ui/VersionDialog.h"
+
+namespace tv {
+namespace {
+
+using fake::Str;
+using fake::Utf8;
+
+TEST(MenuWindow, HoldsEveryItemInDisplayOrderWithItsCaption) {
+    struct Row {
+        MenuItem id;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {MenuItem::Zyou, "タスクトレイにしまう(&T)"},
+        {MenuItem::Bar3, "-"},
+        {MenuItem::DenP, "「電源」のプロパティを開く(&P)..."},
+        {MenuItem::HardP, "「ハードウェアの安全な取り外し」を開く(&H)..."},
+        {MenuItem::PcLock, "コンピュータのロックする(&L)"},
+        {MenuItem::ScrK, "スクリーンセーバーを起動する(&S)"},
+        {MenuItem::Syouden, "ディスプレイを省電力モードへ(&M)"},
+        {MenuItem::Bar2, "-"},
+        {MenuItem::IColor, "インジケータの色を変更(&G)"},
+        {MenuItem::LK, "終了時にログをまとめて書き込む(&K)"},
+        {MenuItem::BL, "電源情報のログを取得する(&I)"},
+        {MenuItem::BR, "バッテリー老化率の設定(&B)..."},
+        {MenuItem::BLM, "バッテリー容量低下の通知をする(&M)"},
+        {MenuItem::HoKo, "表示位置を固定する(&H)"},
+        {MenuItem::FS, "フォームを透明化(&C)"},
+        {MenuItem::Layer0, "100.0%(&1)"},
+        {MenuItem::Layer1, "87.5%(&2)"},
+        {MenuItem::Layer2, "75.0%(&3)"},
+        {MenuItem::Layer3, "62.5%(&4)"},
+        {MenuItem::Layer4, "50.0%(&5)"},
+        {MenuItem::Layer5, "37.5%(&6)"},
+        {MenuItem::Layer6, "25.0%(&7)"},
+        {MenuItem::Layer7, "12.5%(&8)"},
+        {MenuItem::Ber5, "-"},
+        {MenuItem::ReadmeOpen, "Readme.txt ファイルを開く(&H)"},
+        {MenuItem::LogOpen, "Tv.log ファイルを開く(&L)"},
+        {MenuItem::Bar1, "-"},
+        {MenuItem::OfSite, "オフィシャルサイトへ(&O)"},
+        {MenuItem::Ver, "バージョン情報(&V)..."},
+        {MenuItem::Bar4, "-"},
+        {MenuItem::End, "Tavolen の終了(&E)"},
+    };
+    const auto table = MenuTable();
+    ASSERT_EQ(table.size(), std::size(rows));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(Str(table[i].id), Str(rows[i].id)) << "row " << i;
+        EXPECT_EQ(Utf8(table[i].caption), rows[i].caption) << Str(rows[i].id);
+        const bool inFS = rows[i].id >= MenuItem::Layer0 && rows[i].id <= MenuItem::Layer7;
+        EXPECT_EQ(table[i].parent, inFS ? MenuItem::FS : MenuItem::Menu) << Str(rows[i].id);
+    }
+}
+
+TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
+    test::Gadget g;
+    CreateMenuWindow(g.app);
+    for (int i = 1; i < static_cast<int>(MenuItem::Count); ++i) {
+        const auto item = static_cast<MenuItem>(i);
+        const bool disabled = item == MenuItem::HardP || item == MenuItem::PcLock || item == MenuItem::FS;
+        EXPECT_FALSE(g.fp.IsChecked(item)) << Str(item);
+        EXPECT_EQ(g.fp.IsEnabled(item), !disabled) << Str(item);
+        EXPECT_EQ(g.fp.IsItemVisible(item), item != MenuItem::Syouden) << Str(item);
+    }
+    EXPECT_EQ(g.fp.Form(FormId::Form2).caption, u"Tavolen Menu Window");
+    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form2));
+}
+
+TEST(MenuWindow, DispatchesEachItemToItsCommand) {
+    struct Row {
+        MenuItem item;
+        MenuHandler handler;
+    };
+    const Row rows[] = {
+        {MenuItem::Menu, nullptr},
+        {MenuItem::Zyou, &Zyou_Click},
+        {MenuItem::Bar3, nullptr},
+        {MenuItem::DenP, &DenP_Click},
+        {MenuItem::HardP, &HardP_Click},
+        {MenuItem::PcLock, &PcLock_Click},
+        {MenuItem::ScrK, &ScrK_Click},
+        {MenuItem::Syouden, &Syouden_Click},
+        {MenuItem::Bar2, nullptr},
+        {MenuItem::IColor, &IColor_Click},
+        {MenuItem::LK, &LK_Click},
+        {MenuItem::BL, &BL_Click},
+        {MenuItem::BR, &ShowAgingDialog},
+        {MenuItem::BLM, &BLM_Click},
+        {MenuItem::HoKo, &HoKo_Click},
+        {MenuItem::FS, nullptr},
+        {MenuItem::Ber5, nullptr},
+        {MenuItem::ReadmeOpen, &ReadmeOpen_Click},
+        {MenuItem::LogOpen, &LogOpen_Click},
+        {MenuItem::Bar1, nullptr},
+        {MenuItem::OfSite, &OfSite_Click},
+        {MenuItem::Ver, &ShowVersionDialog},
+        {MenuItem::Bar4, nullptr},
+        {MenuItem::End, &End_Click},
+    };
+    for (const Row& r : rows) EXPECT_EQ(MenuClickHandler(r.item), r.handler) << Str(r.item);
+    EXPECT_EQ(MenuClickHandler(MenuItem::Count), nullptr);
+}
+
+TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
+    test::Gadget g;
+    g.Start();
+    g.fp.ClearCalls();
+    ShowCommandMenu(g.app);
+    ASSERT_EQ(g.fp.calls.size(), 1u);
+    EXPECT_EQ(g.fp.calls[0].op, "ShowPopupMenu");
+    EXPECT_EQ(g.fp.calls[0].args, std::vector<std::string>{"2"});
+}
+
+}  // namespace
+}  // namespace tv

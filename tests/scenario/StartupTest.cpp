@@ -1,0 +1,103 @@
+// The startup sequence as the platform sees it.
+#include <gtest/gtest.h>
+
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using test::Expected;
+using test::ExpectCalls;
+using test::ExpectSubsequence;
+
+TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
+    for (bool activated : {true, false}) {
+        test::Gadget g;
+        g.fp.anotherInstance = true;
+        g.fp.activateSucceeds = activated;
+        EXPECT_FALSE(g.app.Form1_Load());
+        // Our own title is gone before the search, so only the running gadget can match.
+        ExpectCalls(g.fp.calls, {{"AnotherInstanceRunning", {}},
+                                 {"SetFormCaption", {"Form1", "FormX"}},
+                                 {"ActivateWindowByTitle", {"Tavolen"}},
+                                 {"EndProcessNow", {}}});
+        EXPECT_TRUE(g.fp.endedProcess);
+        EXPECT_TRUE(g.fp.files.empty());
+        EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
+        EXPECT_FALSE(g.fp.timerEnabled);
+    }
+}
+
+TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
+    test::Gadget g;
+    g.fp.SetPower(0, 54, 5000);
+    g.Start();
+    ExpectSubsequence(g.fp.calls, {{"AnotherInstanceRunning", {}},
+                                   {"CurrentDirectory", {}},
+                                   {"CreateMenuWindow", {}},
+                                   {"SetFormWidth", {"Form1", "1530"}},
+                                   {"SetFormHeight", {"Form1", "360"}},
+                                   {"GetSystemPowerStatus", {}},
+                                   {"GetVersion", {}},
+                                   {"SetEnabled", {"PcLock", "true"}},
+                                   {"SetTopmost", {"Form1"}},
+                                   {"ShowForm", {"Form1"}},
+                                   {"SetTimer1", {"true", "2300"}}});
+    EXPECT_EQ(g.fp.calls.back().op, "SetTimer1");
+    EXPECT_EQ(g.app.S.IniFile, u"C:\\Tools\\tv.ini");
+    EXPECT_EQ(g.app.S.ScrW, 1920 * 15);
+    EXPECT_EQ(g.app.S.ScrH, 1080 * 15);
+    // The first sample sees the zero state as its predecessor.
+    EXPECT_EQ(g.app.S.OldBattPer, 0);
+    EXPECT_EQ(g.app.S.BattPer, 54);
+    EXPECT_EQ(g.app.S.Dragging, 0);
+}
+
+TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
+    struct Case {
+        int tpp;
+        const char *width, *height;
+    };
+    for (const Case& c : {Case{15, "1530", "360"}, Case{12, "1224", "288"}, Case{9, "918", "216"}}) {
+        test::Gadget g;
+        g.fp.tppX = g.fp.tppY = c.tpp;
+        g.Start();
+        ExpectSubsequence(g.fp.calls, {{"SetFormWidth", {"Form1", c.width}}, {"SetFormHeight", {"Form1", c.height}}});
+    }
+}
+
+TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
+    struct Case {
+        OsVersion version;
+        bool fs, pcLock, hardP;  // fs: the transparency submenu
+    };
+    const Case cases[] = {
+        {{5, 1}, false, false, false}, {{6, 0}, true, true, false}, {{6, 1}, true, true, true},
+        {{6, 2}, true, true, true},    {{10, 0}, true, true, false}, {{0, 0}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        test::Gadget g;
+        g.fp.version = c.version;
+        g.Start();
+        const std::string v = std::to_string(c.version.major) + "." + std::to_string(c.version.minor);
+        EXPECT_EQ(g.fp.IsEnabled(MenuItem::PcLock), c.pcLock) << v;
+        EXPECT_EQ(g.fp.IsEnabled(MenuItem::HardP), c.hardP) << v;
+        EXPECT_EQ(g.app.S.OsVer.major, c.version.major);
+        EXPECT_EQ(g.app.S.OsVer.minor, c.version.minor);
+    }
+}
+
+TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
+    test::Gadget g;
+    g.Ini("[TRAY]\r\nIN=TRUE\r\n");
+    g.Start();
+    ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_ADD"}}, {"HideForm", {"Form1"}}, {"GetVersion", {}}});
+    EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());
+    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form1));
+    EXPECT_TRUE(g.fp.trayIconShown);
+    EXPECT_TRUE(g.fp.timerEnabled);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,88 @@
+// The 2300 ms tick: change detection, drawing, log entry and the low-battery notice.
+#include <gtest/gtest.h>
+
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using test::ExpectCalls;
+
+TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
+    test::Gadget g;
+    g.fp.SetPower(0, 54, 5000);
+    g.Start();
+    g.fp.ClearCalls();
+    g.fp.power.BatteryLifeTime = 4000;  // the remaining time alone is no change
+    g.Tick();
+    ExpectCalls(g.fp.calls, {{"GetSystemPowerStatus", {}}, {"RefreshForm", {"Form1"}}});
+    EXPECT_EQ(g.app.S.BattTime, 4000);
+}
+
+TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
+    test::Gadget g;
+    g.Ini("[BCONF]\r\nOLDBATT%=14\r\nBLOG=TRUE\r\n");
+    g.app.S.AgingRate = 14;
+    g.fp.SetPower(0, 25, 5000);
+    g.Start();
+    EXPECT_EQ(g.app.S.BattPer, 14);
+    g.fp.ClearCalls();
+    g.Tick();
+    EXPECT_EQ(g.app.S.OldBattPer, 14);
+    EXPECT_EQ(g.app.S.BattPer, 15);
+    // The change is drawn: more than the idle tick's read and repaint.
+    EXPECT_GT(g.fp.calls.size(), 2u);
+}
+
+TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
+    struct Case {
+        const char* name;
+        std::uint8_t ac0, per0, ac1, per1;
+        bool blm;
+        std::uint8_t dialogOpen;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"drop to 50 on battery", 0, 51, 0, 50, true, 0, true},
+        {"drop to 30 on battery", 0, 31, 0, 30, true, 0, true},
+        {"drop to 15 on battery", 0, 16, 0, 15, true, 0, true},
+        {"on mains power", 1, 51, 1, 50, true, 0, false},
+        {"line status unknown", 255, 51, 255, 50, true, 0, true},
+        {"a dialog is open", 0, 51, 0, 50, true, 1, false},
+        {"31 to 29 skips 30", 0, 31, 0, 29, true, 0, false},
+        {"started at 50", 0, 50, 0, 50, true, 0, false},
+        {"rise to 30 on battery", 0, 29, 0, 30, true, 0, true},
+        {"notice switched off", 0, 51, 0, 50, false, 0, false},
+        {"other value", 0, 52, 0, 51, true, 0, false},
+        {"mains unplugged at 50", 1, 50, 0, 50, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        test::Gadget g;
+        g.fp.SetPower(c.ac0, c.per0, 5000);
+        g.Start();
+        g.Mark(MenuItem::BLM, c.blm);  // read from the menu on every tick
+        g.app.S.DialogOpen = c.dialogOpen;
+        g.fp.SetPower(c.ac1, c.per1, 5000);
+        g.Tick();
+        EXPECT_EQ(g.fp.FormExists(FormId::Form4), c.notice) << c.name;
+        EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
+        EXPECT_EQ(g.app.S.DialogMode, c.notice ? 2 : 0) << c.name;
+    }
+}
+
+TEST(Tick, ReadsTheOptionsFromTheMenuEachTime) {
+    test::Gadget g;
+    g.fp.SetPower(0, 51, 5000);
+    g.Start();
+    g.fp.SetPower(0, 50, 5000);
+    g.Tick();
+    EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
+    g.Mark(MenuItem::BLM);
+    g.fp.SetPower(0, 30, 5000);
+    g.Tick();
+    EXPECT_TRUE(g.fp.FormExists(FormId::Form4));
+}
+
+}  // namespace
+}  // namespace tv

@@ -9,16 +9,31 @@ namespace {
 
 using test::ExpectSubsequence;
 
-TEST(Shutdown, UnchecksWriteAtExitOnlyAfterTheSettingsAreWritten) {
+TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     test::Gadget g;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
+    g.fp.SetPower(0, 54, 5000);
     g.Start();
-    g.Mark(MenuItem::LK);
     g.fp.ClearCalls();
     g.fp.CloseForm(FormId::Form1);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::LK));
-    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}}, {"SetChecked", {"LK", "false"}}});
+    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}},
+                                   {"WriteProfileString", {"BCONF", "LAFTER", "*"}},
+                                   {"SetChecked", {"LK", "false"}},
+                                   {"WriteFromStart", {}},
+                                   {"CloseFile", {}},
+                                   {"DestroyForm", {"Form2"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
     EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
+    // The lines held for the exit are all written, the last one first.
+    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
+              "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
+    EXPECT_TRUE(g.fp.openFileHandles.empty());
+
+    // Write-at-exit was unchecked only for the last line: the next start has it again.
+    test::Gadget next;
+    next.fp.files = g.fp.files;
+    next.Start();
+    EXPECT_TRUE(next.fp.IsChecked(MenuItem::LK));
 }
 
 }  // namespace

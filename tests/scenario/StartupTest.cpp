@@ -31,27 +31,33 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
 
 TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     test::Gadget g;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
     ExpectSubsequence(g.fp.calls, {{"AnotherInstanceRunning", {}},
                                    {"CurrentDirectory", {}},
                                    {"CreateMenuWindow", {}},
+                                   {"GetProfileString", {"*", "*", "*", "C:\\Tools\\tv.ini"}},
                                    {"SetFormWidth", {"Form1", "1530"}},
                                    {"SetFormHeight", {"Form1", "360"}},
+                                   {"CreateToolTipWindow", {"Form1"}},
                                    {"GetSystemPowerStatus", {}},
+                                   {"ToolTipUpdateText", {}},
+                                   {"OpenFileRW", {"C:\\Tools\\tv.log"}},
                                    {"GetVersion", {}},
                                    {"SetEnabled", {"PcLock", "true"}},
+                                   {"WriteFromStart", {}},
                                    {"SetTopmost", {"Form1"}},
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
     EXPECT_EQ(g.fp.calls.back().op, "SetTimer1");
-    EXPECT_EQ(g.app.S.IniFile, u"C:\\Tools\\tv.ini");
     EXPECT_EQ(g.app.S.ScrW, 1920 * 15);
     EXPECT_EQ(g.app.S.ScrH, 1080 * 15);
     // The first sample sees the zero state as its predecessor.
     EXPECT_EQ(g.app.S.OldBattPer, 0);
     EXPECT_EQ(g.app.S.BattPer, 54);
     EXPECT_EQ(g.app.S.Dragging, 0);
+    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), "05-01-2016 12:34:56,DC, 54,App Start\r\n");
 }
 
 TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {

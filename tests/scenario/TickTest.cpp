@@ -11,13 +11,16 @@ using test::ExpectCalls;
 
 TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     test::Gadget g;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
+    const std::u16string logBefore = g.app.S.LogBuf;
     g.fp.ClearCalls();
     g.fp.power.BatteryLifeTime = 4000;  // the remaining time alone is no change
     g.Tick();
     ExpectCalls(g.fp.calls, {{"GetSystemPowerStatus", {}}, {"RefreshForm", {"Form1"}}});
     EXPECT_EQ(g.app.S.BattTime, 4000);
+    EXPECT_EQ(g.app.S.LogBuf, logBefore);
 }
 
 TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
@@ -31,8 +34,13 @@ TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     g.Tick();
     EXPECT_EQ(g.app.S.OldBattPer, 14);
     EXPECT_EQ(g.app.S.BattPer, 15);
-    // The change is drawn: more than the idle tick's read and repaint.
-    EXPECT_GT(g.fp.calls.size(), 2u);
+    // Drawn (the tip carries the new value), repainted and logged.
+    bool tipUpdated = false;
+    for (const fake::Call& c : g.fp.Only({"ToolTipUpdateText"}))
+        tipUpdated = tipUpdated || c.args.back().find(" 15%") != std::string::npos;
+    EXPECT_TRUE(tipUpdated);
+    EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u);
+    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
 
 TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {

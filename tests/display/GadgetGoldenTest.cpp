@@ -1,0 +1,95 @@
+// The gadget as the window shows it, compared with golden images that were
+// checked by eye (enlarged) against the description of the sheet and layout.
+#include <gtest/gtest.h>
+
+#include "GoldenImage.h"
+#include "display/Renderer.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+struct Started : test::Gadget {
+    Started(int ac, int per, long long seconds, bool wide) {
+        fp.SetPower(static_cast<std::uint8_t>(ac), static_cast<std::uint8_t>(per), static_cast<std::uint32_t>(seconds));
+        Start();
+        if (app.S.WideView != wide) {
+            app.S.WideView = wide;
+            RedrawGadget(app);
+        }
+    }
+    png::Image Shown() { return png::GadgetImage(fp, app.BackBuffer); }
+};
+
+TEST(GadgetImage, MatchesTheGoldenForEachStatusAndView) {
+    struct Case {
+        const char* name;
+        int ac, per;
+        long long seconds;
+        bool wide;
+    } cases[] = {
+        {"dc_0", 0, 0, -1, true},          // no cell lit
+        {"dc_1", 0, 1, 59, true},          // cell 0 lit
+        {"dc_50", 0, 50, 5000, true},      // six red, four yellow
+        {"ac_100", 1, 100, -1, true},      // all twenty
+        {"no_battery", 1, 255, -1, true},  // none lit, the no-battery line
+        {"ac_100_one_row", 1, 100, -1, false},
+        {"dc_50_one_row", 0, 50, 5000, false},
+    };
+    for (const Case& c : cases) {
+        Started g(c.ac, c.per, c.seconds, c.wide);
+        EXPECT_TRUE(test::MatchesGolden(g.Shown(), c.name));
+    }
+}
+
+TEST(GadgetImage, TwoRowViewCutsExactlyTheBottomCorners) {
+    Started g(1, 100, -1, true);
+    const png::Image img = g.Shown();
+    ASSERT_EQ(img.height, 23);
+    int hidden = 0;
+    for (std::uint32_t p : img.argb) hidden += (p >> 24) == 0;
+    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(img.At(0, 22) >> 24, 0u);
+    EXPECT_EQ(img.At(101, 22) >> 24, 0u);
+}
+
+TEST(GadgetImage, OneRowViewAfterTwoRowsIsNotClippedByTheOldRegion) {
+    Started fresh(1, 100, -1, false);
+    Started g(1, 100, -1, true);
+    g.app.S.WideView = false;
+    RedrawGadget(g.app);
+    EXPECT_TRUE(g.fp.Form(FormId::Form1).region.has_value());
+    const png::Image a = g.Shown(), b = fresh.Shown();
+    EXPECT_EQ(a.height, 12);
+    EXPECT_EQ(a.argb, b.argb);
+}
+
+TEST(GadgetImage, AcMarkTurnsBlackAndBlueAgainWithoutAFrame) {
+    Started g(1, 87, -1, true);
+    const png::Image on = g.Shown();
+    DrawAcMark(g.app, 0);
+    EXPECT_TRUE(test::MatchesGolden(g.Shown(), "ac_mark_off"));
+    DrawAcMark(g.app, 0);
+    DrawAcMark(g.app, 1);
+    EXPECT_EQ(g.Shown().argb, on.argb);
+}
+
+TEST(GadgetImage, GlyphLineKeepsTheLastThirteenAndBlanksTheRest) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+    } cases[] = {
+        {"text_a_to_n", u"ABCDEFGHIJKLMN"},       // 14 characters: the "A" is lost
+        {"text_o_to_z", u"OPQRSTUVWXYZ!"},
+        {"text_digits", u"0123456789:%!"},
+        {"text_lower_case", u"Ab: 5% x\u00e9\u96fb!"},  // lower case and non-ASCII show as blanks
+    };
+    for (const Case& c : cases) {
+        Started g(1, 100, -1, true);
+        DrawGlyphText(g.app, c.text);
+        EXPECT_TRUE(test::MatchesGolden(g.Shown(), c.name));
+    }
+}
+
+}  // namespace
+}  // namespace tv

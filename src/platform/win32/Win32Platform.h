@@ -2,7 +2,15 @@
 // The real platform: Win32 windows, GDI, the shell and the file system.
 // Method bodies are split by subsystem over the Win32*.cpp files of this folder.
 
+// The program's own headers come before <windows.h>: they name constants
+// (tv::win::WM_MOUSEMOVE, ...) that the system header defines as macros.
+#include "platform/Platform.h"
+
 #include <windows.h>
+// Names of the interface that the system header maps to its A/W forms.
+#undef GlobalAddAtom
+#undef GetProfileString
+#undef WriteProfileString
 
 #include <array>
 #include <functional>
@@ -10,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Platform.h"
 #include "platform/win32/UniqueHandle.h"
 
 namespace tv::win32 {
@@ -174,6 +181,8 @@ public:
     // means handled. Unset, IsDialogMessageW runs for Form3 and Form4.
     std::function<bool(MSG&)> dialogMessageFilter_;
 
+    static constexpr int kMenuCommandBase = 100;   // a menu item's command id is this + its number
+
     HWND Hwnd(FormId form) const { return forms_[static_cast<std::size_t>(form)]; }
     bool PreTranslate(MSG& msg);
     LRESULT GadgetMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -208,8 +217,8 @@ public:
     bool commonControlsReady_ = false;
 
     // --- Files, profile, text, clock, power, shell, dialogs (Win32System*.cpp, Win32Dialogs*.cpp) ---
-    // Win32Dialogs.cpp also defines CreateForm, FormExists and CloseForm for every
-    // form; CloseForm sends WM_CLOSE to Form1 and Form2, whose own handlers decide.
+    // Win32Dialogs.cpp also defines CreateForm. CloseForm's WM_CLOSE reaches
+    // CloseDialog for Form3 and Form4.
 public:
     // The dialogs' keyboard: Enter, Esc and typed characters go to the program
     // first, then IsDialogMessageW; installed as dialogMessageFilter_.
@@ -237,6 +246,7 @@ public:
     void FitLabel(const Dialog& dialog, const DialogControl& label);
     LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool DialogKey(FormId form, const MSG& msg);
+    void CloseDialog(FormId form);               // QueryUnload, then destroyed
     HANDLE OpenedFile(FileHandle file) const;
 };
 

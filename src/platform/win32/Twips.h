@@ -1,0 +1,21 @@
+#pragma once
+// Twips (1/1440 inch) and screen pixels.
+
+#include <cmath>
+
+namespace tv::win32 {
+
+constexpr int kTwipsPerInch = 1440;
+
+// 15 at 96 dots per inch, 12 at 120.
+inline int TwipsPerPixelFromDpi(int dpi) {
+    if (dpi <= 0) return 15;
+    return static_cast<int>(std::lround(static_cast<double>(kTwipsPerInch) / dpi));
+}
+
+// To the nearest whole pixel, halves away from zero.
+inline int TwipsToPixels(int twips, int twipsPerPixel) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
+}
+
+}  // namespace tv::win32

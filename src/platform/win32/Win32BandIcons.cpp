@@ -1,0 +1,85 @@
+#include <array>
+#include <cstdint>
+
+#include "platform/win32/BandIconImages.h"
+
+#if __has_include("resources/BandIcons.h")
+#include "resources/BandIcons.h"
+#define TAVOLEN_HAVE_BAND_ICONS 1
+#endif
+
+namespace tv::win32 {
+
+namespace {
+
+constexpr int kSize = 16;
+
+struct IconPixels {
+    std::array<std::uint32_t, kSize * kSize> rgb{};   // 0x00RRGGBB, top row first
+    std::array<bool, kSize * kSize> transparent{};
+};
+
+#ifdef TAVOLEN_HAVE_BAND_ICONS
+IconPixels Pixels(int k) {
+    IconPixels p;
+    const auto& image = BandIcon(k);
+    const auto palette = BandIconPalette();
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            p.transparent[y * kSize + x] = image.transparent[y][x];
+            p.rgb[y * kSize + x] = image.transparent[y][x] ? 0 : palette[image.colorIndex[y][x] & 15];
+        }
+    return p;
+}
+#else
+// Stand-in until the pictures exist: a grey-outlined meter filled from the bottom.
+IconPixels Pixels(int k) {
+    IconPixels p;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool outside = x == 0 || x == kSize - 1;
+            const bool edge = x == 1 || x == kSize - 2 || y == 0 || y == kSize - 1;
+            const std::uint32_t fill = k <= 3 ? 0xFF0000 : k <= 6 ? 0xFFFF00 : 0x00FF00;
+            p.transparent[y * kSize + x] = outside;
+            p.rgb[y * kSize + x] = outside ? 0 : edge ? 0x808080 : (kSize - 1 - y) <= k ? fill : 0xFFFFFF;
+        }
+    return p;
+}
+#endif
+
+}  // namespace
+
+// A colour bitmap and an AND mask (set where transparent, the colour black there).
+UniqueIcon MakeBandIcon(int k) {
+    const IconPixels pixels = Pixels(k);
+    std::array<std::uint16_t, kSize> maskRows{};  // one word per row, most significant bit first
+    for (int y = 0; y < kSize; ++y) {
+        unsigned row = 0;
+        for (int x = 0; x < kSize; ++x)
+            if (pixels.transparent[y * kSize + x]) row |= 0x8000u >> x;
+        // Monochrome bitmap rows are bytes, high bit first.
+        maskRows[y] = static_cast<std::uint16_t>(((row >> 8) & 0xFF) | ((row & 0xFF) << 8));
+    }
+    UniqueBitmap mask(CreateBitmap(kSize, kSize, 1, 1, maskRows.data()));
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    WindowDC screen(nullptr);
+    UniqueBitmap colour(CreateCompatibleBitmap(screen.get(), kSize, kSize));
+    if (!mask || !colour) return UniqueIcon();
+    SetDIBits(screen.get(), colour.get(), 0, kSize, pixels.rgb.data(), &info, DIB_RGB_COLORS);
+
+    ICONINFO icon{};
+    icon.fIcon = TRUE;
+    icon.hbmMask = mask.get();
+    icon.hbmColor = colour.get();
+    // The icon takes copies; both bitmaps are freed here.
+    return UniqueIcon(CreateIconIndirect(&icon));
+}
+
+}  // namespace tv::win32

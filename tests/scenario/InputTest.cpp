@@ -50,8 +50,14 @@ TEST(DoubleClick, SwitchesTheViewOnlyAfterALeftButtonRelease) {
         test::Gadget g;
         g.Start();
         g.app.S.LastUpButton = c.lastUp;
+        g.fp.ClearCalls();
         g.app.Form1_DblClick();
         EXPECT_EQ(g.app.S.WideView, c.wideAfter) << int(c.lastUp);
+        // Redrawn in full either way, at the height of the view it now shows.
+        const auto heights = g.fp.Only({"SetFormHeight"});
+        ASSERT_FALSE(heights.empty()) << int(c.lastUp);
+        EXPECT_EQ(heights.back().args[1], c.wideAfter ? "345" : "180") << int(c.lastUp);
+        EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u) << int(c.lastUp);
     }
     test::Gadget g;
     g.Start();

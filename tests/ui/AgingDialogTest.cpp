@@ -1,0 +1,338 @@
+#include "ui/AgingDialog.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+#include "ui/VersionDialog.h"
+
+namespace tv {
+namespace {
+
+using fake::Utf8;
+using test::Expected;
+
+constexpr char kAgingTitle[] = "Tavolen - バッテリー老化率の設定";
+constexpr char kAgingPrompt[] =
+    "バッテリー老化率を入力してください｡(0%～100%)\r\n"
+    "ただしこの機能を使用した際、\r\n"
+    "「バッテリー容量低下の通知をする」機能が\r\n"
+    "正常に働かなくなる場合があります。";
+
+struct Form4Test : ::testing::Test, test::Gadget {
+    Form4Test() { fp.Item(MenuItem::BL).checked = true; }  // logging on, so that a commit would leave a line
+
+    fake::FakeForm& Form() { return fp.Form(FormId::Form4); }
+    fake::FakeControl& Control(Ctl c) { return Form().controls.at(c); }
+    void Type(const std::u16string& text) { fp.SetControlText(FormId::Form4, Ctl::Text1, text); }
+    bool Key(Ctl c, int key) { return app.ControlKeyPress(FormId::Form4, c, key); }
+    void Click(Ctl c) { app.ControlClick(FormId::Form4, c); }
+};
+
+TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
+    struct Case {
+        std::int16_t rate;
+        const char* text;
+    };
+    for (const Case c : {Case{25, "25"}, Case{0, "0"}, Case{-5, "-5"}, Case{100, "100"}}) {
+        app.S.AgingRate = c.rate;
+        fp.ClearCalls();
+        ShowAgingDialog(app);
+        test::ExpectCalls(fp.calls, {
+                                        {"CreateForm", {"Form4"}},
+                                        {"SetTopmost", {"Form4"}},
+                                        {"SetControlText", {"Form4", "Text1", c.text}},
+                                        {"SetFormCaption", {"Form4", kAgingTitle}},
+                                        {"SetControlText", {"Form4", "Label1", kAgingPrompt}},
+                                        {"ShowForm", {"Form4"}},
+                                    });
+        EXPECT_EQ(app.S.DialogOpen, 1);
+        EXPECT_EQ(app.S.DialogMode, 1);
+        fp.CloseForm(FormId::Form4);
+    }
+}
+
+TEST_F(Form4Test, DesignPutsTheEditBoxFirstAndOkAsDefault) {
+    const FormDesign d = Form4Design();
+    EXPECT_EQ(d.width, 3900);
+    EXPECT_EQ(d.height, 1935);
+    const ControlDesign* first = nullptr;
+    for (const ControlDesign& c : d.controls)
+        if (!first || c.tabIndex < first->tabIndex) first = &c;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, Ctl::Text1);
+    EXPECT_EQ(first->kind, ControlKind::Edit);
+    EXPECT_TRUE(first->flags & kRightAlign);
+    for (const ControlDesign& c : d.controls) {
+        EXPECT_EQ((c.flags & kDefaultButton) != 0, c.id == Ctl::Command1) << fake::Str(c.id);
+        EXPECT_FALSE(c.flags & kHidden) << fake::Str(c.id);
+    }
+}
+
+// The entry as OK and as Enter in the box commit it; the rate starts at 7 so
+// that an accepted 0 is visible.
+TEST_F(Form4Test, CommitTable) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        std::int16_t rate;  // when accepted
+    };
+    const Case cases[] = {
+        {"100", true, 100}, {"0", true, 0},     {"101", false, 0},   {"abc", true, 0},    {"12.5", true, 12},
+        {"13.5", true, 14}, {"2.5", true, 2},   {"99.5", true, 100}, {"100.5", false, 0}, {"-1", false, 0},
+        {"-0", true, 0},    {"+42", true, 42},  {"7kg", true, 7},    {".5", true, 0},     {"50.49", true, 50},
+        {"99999999999999999999", false, 0},
+    };
+    const std::function<void(Form4Test&)> triggers[] = {
+        [](Form4Test& t) { t.Click(Ctl::Command1); },
+        [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN)); },
+    };
+    for (const auto& trigger : triggers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            app.S.AgingRate = 7;
+            app.S.LogBuf.clear();
+            ShowAgingDialog(app);
+            const std::u16string text = fake::Utf16(c.text);
+            Type(text);
+            fp.ClearCalls();
+            trigger(*this);
+            if (c.accepted) {
+                EXPECT_EQ(app.S.AgingRate, c.rate);
+                EXPECT_FALSE(fp.FormExists(FormId::Form4));
+                EXPECT_EQ(app.S.DialogOpen, 0);
+            } else {
+                EXPECT_EQ(app.S.AgingRate, 7);
+                EXPECT_EQ(app.S.LogBuf, u"");
+                ASSERT_TRUE(fp.FormExists(FormId::Form4));
+                test::ExpectCalls(fp.calls, {
+                                                {"SelectText", {"Form4", "Text1", "0", std::to_string(text.size())}},
+                                                {"SetFocus", {"Form4", "Text1"}},
+                                            });
+                EXPECT_EQ(Form().focus, Ctl::Text1);
+                EXPECT_EQ(app.S.DialogOpen, 1);
+                fp.CloseForm(FormId::Form4);
+            }
+        }
+    }
+}
+
+TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
+    ShowAgingDialog(app);
+    app.S.AgingRate = 7;
+    Type(u"");
+    fp.ClearCalls();
+    Click(Ctl::Command1);
+    EXPECT_TRUE(Key(Ctl::Text1, win::VK_RETURN));
+    EXPECT_TRUE(fp.calls.empty()) << test::Describe(fp.calls.front());
+    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.AgingRate, 7);
+}
+
+TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Form4Test&)> act;
+    };
+    const Case cases[] = {
+        {"Esc in the box", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_ESCAPE)); }},
+        {"Esc on OK", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
+        {"Esc on Cancel", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command2, win::VK_ESCAPE)); }},
+        {"Cancel", [](Form4Test& t) { t.Click(Ctl::Command2); }},
+        {"close box", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.S.AgingRate = 7;
+        ShowAgingDialog(app);
+        Type(u"55");
+        c.act(*this);
+        EXPECT_FALSE(fp.FormExists(FormId::Form4));
+        EXPECT_EQ(app.S.AgingRate, 7);
+        EXPECT_EQ(app.S.LogBuf, u"");
+        EXPECT_EQ(app.S.DialogOpen, 0);
+        EXPECT_EQ(app.S.DialogMode, 1);  // kept after closing
+    }
+}
+
+TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
+    ShowAgingDialog(app);
+    for (Ctl c : {Ctl::Text1, Ctl::Command1, Ctl::Command2})
+        for (int key : {int{'5'}, int{' '}, 8, 9}) EXPECT_FALSE(Key(c, key)) << fake::Str(c) << " " << key;
+    // Enter on the buttons is the window system's (the default button), not the program's.
+    EXPECT_FALSE(Key(Ctl::Command2, win::VK_RETURN));
+    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+}
+
+TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
+    ShowAgingDialog(app);
+    Type(u"42");
+    Control(Ctl::Text1).style = 0x50010080;
+    app.FormGotFocus(FormId::Form4);
+    EXPECT_EQ(Control(Ctl::Text1).style, 0x50010080u | win::ES_NUMBER);
+    EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
+    EXPECT_EQ(Control(Ctl::Text1).selLength, 2);
+    EXPECT_EQ(Form().focus, Ctl::Text1);
+}
+
+TEST_F(Form4Test, NoticeFor30) {
+    ShowLowBatteryNotice(app, 30);
+    test::ExpectCalls(fp.Only({"SetFormWidth", "SetFormHeight"}),
+                      {{"SetFormWidth", {"Form4", "2400"}}, {"SetFormHeight", {"Form4", "1400"}}});
+    EXPECT_EQ(app.S.DialogOpen, 1);
+    EXPECT_EQ(app.S.DialogMode, 2);
+    EXPECT_EQ(Utf8(Form().caption), "Tavolen");
+    EXPECT_EQ(Utf8(Control(Ctl::Label1).text), "バッテリー残量 30% です。");
+    EXPECT_EQ(Control(Ctl::Label1).left, 180);
+    EXPECT_EQ(Control(Ctl::Label1).top, 180);
+    EXPECT_FALSE(Control(Ctl::Text1).visible);
+    EXPECT_FALSE(Control(Ctl::Command2).visible);
+    EXPECT_TRUE(Control(Ctl::Command1).visible);
+    EXPECT_EQ(Control(Ctl::Command1).left, 530);
+    EXPECT_EQ(Control(Ctl::Command1).top, 530);
+    EXPECT_TRUE(Form().visible);
+
+    // The hidden box cannot take the focus, so OK gets it.
+    fp.ClearCalls();
+    app.FormGotFocus(FormId::Form4);
+    test::ExpectSubsequence(fp.calls, {{"SetFocus", {"Form4", "Text1"}}, {"SetFocus", {"Form4", "Command1"}}});
+    EXPECT_EQ(Form().focus, Ctl::Command1);
+}
+
+TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
+    struct Case {
+        int percent;
+        const char* message;
+        std::function<void(Form4Test&)> close;
+    };
+    const Case cases[] = {
+        {50, "バッテリー残量 50% です。", [](Form4Test& t) { t.Click(Ctl::Command1); }},
+        {30, "バッテリー残量 30% です。", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
+        {15, "バッテリー残量 15% です。", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        app.S.AgingRate = 7;
+        ShowLowBatteryNotice(app, c.percent);
+        EXPECT_EQ(Utf8(Control(Ctl::Label1).text), c.message);
+        c.close(*this);
+        EXPECT_FALSE(fp.FormExists(FormId::Form4));
+        EXPECT_EQ(app.S.DialogOpen, 0);
+        EXPECT_EQ(app.S.AgingRate, 7);
+    }
+}
+
+TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
+    app.S.AgingRate = 20;
+    ShowLowBatteryNotice(app, 30);
+    fp.ClearCalls();
+    ShowAgingDialog(app);
+    EXPECT_TRUE(fp.Only({"CreateForm", "MoveControl", "SetControlVisible", "SetFormWidth", "SetFormHeight"}).empty());
+    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+    EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
+    EXPECT_FALSE(Control(Ctl::Text1).visible);
+    EXPECT_FALSE(Control(Ctl::Command2).visible);
+    EXPECT_EQ(Form().rect.width, 2400);
+    EXPECT_EQ(Control(Ctl::Command1).left, 530);
+    EXPECT_EQ(Utf8(Control(Ctl::Text1).text), "20");
+
+    // Out of range in the hidden box: selected, the focus fails, the dialog stays.
+    Type(u"150");
+    Click(Ctl::Command1);
+    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(Control(Ctl::Text1).selLength, 3);
+    EXPECT_EQ(app.S.AgingRate, 20);
+
+    // OK now commits the hidden box's text.
+    Type(u"40");
+    Click(Ctl::Command1);
+    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.AgingRate, 40);
+}
+
+TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
+    ShowLowBatteryNotice(app, 15);
+    Click(Ctl::Command1);
+    ShowAgingDialog(app);
+    EXPECT_EQ(Form().rect.width, 3900);
+    EXPECT_EQ(Form().rect.height, 1935);
+    EXPECT_TRUE(Control(Ctl::Text1).visible);
+    EXPECT_TRUE(Control(Ctl::Command2).visible);
+    EXPECT_EQ(Control(Ctl::Label1).left, 135);
+    EXPECT_EQ(Control(Ctl::Command1).left, 495);
+    EXPECT_EQ(Control(Ctl::Command1).top, 1440);
+}
+
+TEST_F(Form4Test, OkWithNoModeDoesNothing) {
+    ShowAgingDialog(app);
+    app.S.DialogMode = 0;
+    Type(u"50");
+    Click(Ctl::Command1);
+    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.AgingRate, 0);
+}
+
+// DialogOpen is a flag: closing either dialog clears it while the other stays.
+TEST_F(Form4Test, ClosingEitherOfTwoOpenDialogsClearsDialogOpen) {
+    for (FormId closed : {FormId::Form3, FormId::Form4}) {
+        SCOPED_TRACE(fake::Str(closed));
+        ShowVersionDialog(app);
+        ShowAgingDialog(app);
+        fp.CloseForm(closed);
+        EXPECT_EQ(app.S.DialogOpen, 0);
+        EXPECT_TRUE(fp.FormExists(closed == FormId::Form3 ? FormId::Form4 : FormId::Form3));
+        CloseDialogsForExit(app);
+    }
+}
+
+// With a dialog open the tick shows no notice, and the threshold is not shown later.
+TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
+    fp.Item(MenuItem::BLM).checked = true;
+    app.S.BattPer = 31;
+    fp.SetPower(0, 30, 3600);
+    ShowAgingDialog(app);
+    Tick();
+    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+    Click(Ctl::Command2);
+    Tick();
+    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+
+    // Without a dialog the same drop shows it.
+    fp.SetPower(0, 31, 3600);
+    Tick();
+    fp.SetPower(0, 30, 3600);
+    Tick();
+    ASSERT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.DialogMode, 2);
+}
+
+TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
+    app.S.AgingRate = 7;
+    app.S.UserName = u"Old";
+    ShowVersionDialog(app);
+    app.ControlDblClick(FormId::Form3, Ctl::Label7);
+    fp.SetControlText(FormId::Form3, Ctl::Text1, u"New");
+    ShowAgingDialog(app);
+    Type(u"55");
+    fp.ClearCalls();
+    CloseDialogsForExit(app);
+    test::ExpectCalls(fp.calls, {{"CloseForm", {"Form3"}}, {"CloseForm", {"Form4"}}});
+    EXPECT_FALSE(fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.DialogOpen, 0);
+    EXPECT_EQ(app.S.AgingRate, 7);
+    EXPECT_EQ(app.S.UserName, u"Old");
+    EXPECT_EQ(app.S.LogBuf, u"");
+
+    fp.ClearCalls();
+    CloseDialogsForExit(app);
+    EXPECT_TRUE(fp.calls.empty());
+}
+
+}  // namespace
+}  // namespace tv

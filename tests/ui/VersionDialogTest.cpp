@@ -1,0 +1,199 @@
+#include "ui/VersionDialog.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using fake::Utf8;
+
+struct Form3Test : ::testing::Test, test::Gadget {
+    Form3Test() { app.S.UserName = u"なし"; }
+
+    fake::FakeForm& Form() { return fp.Form(FormId::Form3); }
+    fake::FakeControl& Control(Ctl c) { return Form().controls.at(c); }
+    void DblClickName() { app.ControlDblClick(FormId::Form3, Ctl::Label7); }
+    void Type(const std::u16string& text) { fp.SetControlText(FormId::Form3, Ctl::Text1, text); }
+    bool Key(Ctl c, int key) { return app.ControlKeyPress(FormId::Form3, c, key); }
+};
+
+TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
+    ShowVersionDialog(app);
+    test::ExpectCalls(fp.calls, {
+                                    {"CreateForm", {"Form3"}},
+                                    {"SetControlText", {"Form3", "Label8", "なし"}},
+                                    {"SetTopmost", {"Form3"}},
+                                    {"ShowForm", {"Form3"}},
+                                });
+    EXPECT_EQ(app.S.DialogOpen, 1);
+    EXPECT_EQ(Utf8(Form().caption), "Tavolen - [バージョン情報]");
+    EXPECT_FALSE(Control(Ctl::Text1).visible);
+
+    app.FormActivate(FormId::Form3);
+    EXPECT_EQ(Control(Ctl::Image1).icon, "APPICON");
+    app.FormGotFocus(FormId::Form3);
+    EXPECT_EQ(Form().focus, Ctl::Command1);
+}
+
+TEST_F(Form3Test, SecondOpenOnlyBringsItToTheTop) {
+    ShowVersionDialog(app);
+    app.S.UserName = u"Changed elsewhere";
+    fp.ClearCalls();
+    ShowVersionDialog(app);
+    test::ExpectCalls(fp.calls, {{"SetTopmost", {"Form3"}}, {"ShowForm", {"Form3"}}});
+    EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
+}
+
+TEST_F(Form3Test, DesignLaysTheNameAndItsEditBoxToEndTogether) {
+    const FormDesign d = Form3Design();
+    EXPECT_EQ(d.width, 3300);
+    EXPECT_EQ(d.height, 1635);
+    auto find = [&](Ctl id) {
+        for (const ControlDesign& c : d.controls)
+            if (c.id == id) return c;
+        ADD_FAILURE() << "no " << fake::Str(id);
+        return ControlDesign{};
+    };
+    const ControlDesign label8 = find(Ctl::Label8), text1 = find(Ctl::Text1);
+    EXPECT_EQ(label8.left + label8.width, 2850);
+    EXPECT_EQ(text1.left + text1.width, 2850);
+    EXPECT_EQ(label8.flags & (kRightAlign | kAutoSize), kRightAlign | kAutoSize);
+    EXPECT_EQ(text1.kind, ControlKind::Edit);
+    EXPECT_EQ(text1.flags & (kHidden | kNoBorder), kHidden | kNoBorder);
+    EXPECT_TRUE(find(Ctl::Label7).flags & kNotifyDblClick);
+    EXPECT_EQ(find(Ctl::Image1).kind, ControlKind::Image);
+    // OK comes first in tab order, the edit box last.
+    for (const ControlDesign& c : d.controls) {
+        if (c.id != Ctl::Command1) {
+            EXPECT_GT(c.tabIndex, find(Ctl::Command1).tabIndex) << fake::Str(c.id);
+        }
+        if (c.id != Ctl::Text1 && c.id != Ctl::Image1) {
+            EXPECT_LT(c.tabIndex, text1.tabIndex) << fake::Str(c.id);
+        }
+    }
+}
+
+TEST_F(Form3Test, DoubleClickOpensTheEditWithTheNameSelected) {
+    app.S.UserName = u"Taro";
+    ShowVersionDialog(app);
+    DblClickName();
+    EXPECT_TRUE(Control(Ctl::Text1).visible);
+    EXPECT_EQ(Control(Ctl::Text1).text, u"Taro");
+    EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
+    EXPECT_EQ(Control(Ctl::Text1).selLength, 4);
+    EXPECT_EQ(Form().focus, Ctl::Text1);
+}
+
+TEST_F(Form3Test, UserNameEditingTable) {
+    struct Case {
+        const char* name;
+        std::function<void(Form3Test&)> act;
+        const char* userName;
+        bool editVisible;
+    };
+    const Case cases[] = {
+        {"Enter stores",
+         [](Form3Test& t) {
+             t.Type(u"山田 太郎 & co");
+             EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN));
+         },
+         "山田 太郎 & co", false},
+        {"Enter on an empty box stores なし",
+         [](Form3Test& t) {
+             t.Type(u"");
+             EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN));
+         },
+         "なし", false},
+        {"focus to OK drops the edit",
+         [](Form3Test& t) {
+             t.Type(u"X");
+             t.app.ControlGotFocus(FormId::Form3, Ctl::Command1);
+         },
+         "Old", false},
+        {"second double-click drops the edit",
+         [](Form3Test& t) {
+             t.Type(u"X");
+             t.DblClickName();
+         },
+         "Old", false},
+        {"Esc in the box is editing",
+         [](Form3Test& t) {
+             t.Type(u"X");
+             EXPECT_FALSE(t.Key(Ctl::Text1, win::VK_ESCAPE));
+         },
+         "Old", true},
+        {"typing is editing",
+         [](Form3Test& t) { EXPECT_FALSE(t.Key(Ctl::Text1, 'a')); },
+         "Old", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.S.UserName = u"Old";
+        ShowVersionDialog(app);
+        DblClickName();
+        c.act(*this);
+        EXPECT_EQ(Utf8(app.S.UserName), c.userName);
+        EXPECT_EQ(Utf8(Control(Ctl::Label8).text), c.userName);
+        EXPECT_EQ(Control(Ctl::Text1).visible, c.editVisible);
+        EXPECT_TRUE(fp.FormExists(FormId::Form3));
+        EXPECT_EQ(app.S.DialogOpen, 1);
+        // A dropped edit leaves nothing behind: the next edit starts from the name.
+        if (!c.editVisible) {
+            DblClickName();
+            EXPECT_EQ(Utf8(Control(Ctl::Text1).text), c.userName);
+        }
+        fp.CloseForm(FormId::Form3);
+    }
+}
+
+TEST_F(Form3Test, StoredNameShowsOnTheNextOpening) {
+    ShowVersionDialog(app);
+    DblClickName();
+    Type(u"Hanako");
+    Key(Ctl::Text1, win::VK_RETURN);
+    app.ControlClick(FormId::Form3, Ctl::Command1);
+    ShowVersionDialog(app);
+    EXPECT_EQ(Control(Ctl::Label8).text, u"Hanako");
+}
+
+TEST_F(Form3Test, WaysToClose) {
+    struct Case {
+        const char* name;
+        std::function<void(Form3Test&)> act;
+    };
+    const Case cases[] = {
+        {"OK", [](Form3Test& t) { t.app.ControlClick(FormId::Form3, Ctl::Command1); }},
+        {"Enter on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_RETURN)); }},
+        {"Esc on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
+        {"Enter on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, win::VK_RETURN); }},
+        {"Esc on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, win::VK_ESCAPE); }},
+        {"close box", [](Form3Test& t) { t.fp.CloseForm(FormId::Form3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowVersionDialog(app);
+        c.act(*this);
+        EXPECT_FALSE(fp.FormExists(FormId::Form3));
+        EXPECT_EQ(app.S.DialogOpen, 0);
+    }
+}
+
+TEST_F(Form3Test, OtherKeysAndClicksLeaveItOpen) {
+    ShowVersionDialog(app);
+    EXPECT_FALSE(Key(Ctl::Command1, ' '));
+    EXPECT_FALSE(Key(Ctl::Command1, 'x'));
+    app.FormKeyPress(FormId::Form3, 'x');
+    app.ControlClick(FormId::Form3, Ctl::Label1);
+    app.ControlDblClick(FormId::Form3, Ctl::Label8);
+    EXPECT_TRUE(fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(Control(Ctl::Text1).visible);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,91 @@
+// The controls of the dialogs, as the program's handlers use them.
+#include <string>
+
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32Platform.h"
+
+namespace tv::win32 {
+
+void Win32Platform::SetControlText(FormId form, Ctl control, const std::u16string& text) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c) return;
+    ::SetWindowTextW(c->hwnd, AsWide(text));
+    if (c->design.kind == ControlKind::Label && (c->design.flags & kAutoSize)) FitLabel(*FindDialog(form), *c);
+}
+
+std::u16string Win32Platform::GetControlText(FormId form, Ctl control) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c) return {};
+    const int length = ::GetWindowTextLengthW(c->hwnd);
+    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+    const int got = ::GetWindowTextW(c->hwnd, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+    text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    return text;
+}
+
+// A control that is hidden while it has the focus hands it on to the next
+// one in tab order, so the keyboard keeps working in the dialog.
+void Win32Platform::SetControlVisible(FormId form, Ctl control, bool visible) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c) return;
+    const HWND hwnd = c->hwnd;
+    if (!visible && ::GetFocus() == hwnd) {
+        const HWND dialog = Hwnd(form);
+        const HWND next = ::GetNextDlgTabItem(dialog, hwnd, FALSE);
+        ::SetFocus(next && next != hwnd ? next : dialog);
+    }
+    ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+// The control's own flag, as set: a control of a hidden dialog still counts as visible.
+bool Win32Platform::IsControlVisible(FormId form, Ctl control) {
+    const DialogControl* c = FindControl(form, control);
+    return c && (::GetWindowLongW(c->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Platform::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c) return;
+    const int tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
+    ::SetWindowPos(c->hwnd, nullptr, leftTwips / (tppX > 0 ? tppX : 15), topTwips / (tppY > 0 ? tppY : 15), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Platform::SetFocus(FormId form, Ctl control) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c || !::IsWindowVisible(c->hwnd) || !::IsWindowEnabled(c->hwnd)) return false;
+    const HWND hwnd = c->hwnd;
+    ::SetFocus(hwnd);
+    return ::GetFocus() == hwnd;
+}
+
+void Win32Platform::SelectText(FormId form, Ctl control, int start, int length) {
+    if (const DialogControl* c = FindControl(form, control))
+        ::SendMessageW(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
+std::uint32_t Win32Platform::GetControlStyle(FormId form, Ctl control) {
+    const DialogControl* c = FindControl(form, control);
+    return c ? static_cast<std::uint32_t>(::GetWindowLongW(c->hwnd, GWL_STYLE)) : 0;
+}
+
+// The edit control reads ES_NUMBER when a character arrives, so the new style
+// takes effect at once.
+void Win32Platform::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
+    if (const DialogControl* c = FindControl(form, control))
+        ::SetWindowLongW(c->hwnd, GWL_STYLE, static_cast<LONG>(style));
+}
+
+// The picture is loaded at 32 by 32 from the program's icon group; the dialog
+// owns it and frees it when it is replaced or the dialog closes.
+void Win32Platform::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
+    const DialogControl* c = FindControl(form, control);
+    if (!c || !resourceName) return;
+    const std::wstring name(resourceName, resourceName + std::char_traits<char>::length(resourceName));
+    const auto icon = static_cast<HICON>(::LoadImageW(instance_, name.c_str(), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    if (!icon) return;
+    ::SendMessageW(c->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    FindDialog(form)->icon.reset(icon);
+}
+
+}  // namespace tv::win32

@@ -1,0 +1,92 @@
+// The machine's clock, version and power state, its folders, and the shell,
+// process and session requests of the commands and hot keys.
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32Platform.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+
+namespace tv::win32 {
+
+namespace {
+
+// Both folder queries report the length they need when the buffer is short.
+template <typename Query>
+std::u16string FolderText(Query query) {
+    std::u16string text(MAX_PATH, u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const UINT length = query(static_cast<UINT>(text.size()), reinterpret_cast<wchar_t*>(text.data()));
+        if (length == 0) return {};
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.assign(length, u'\0');
+    }
+    return {};
+}
+
+}  // namespace
+
+DateTime Win32Platform::Now() {
+    SYSTEMTIME t;
+    ::GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+// Without a compatibility entry for Windows 8.1 or 10 in the manifest the
+// system reports 6.2 from Windows 8 on; the program's manifest has none.
+OsVersion Win32Platform::GetVersion() {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    static_assert(sizeof(OSVERSIONINFOA) == 148);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (!::GetVersionExA(&info)) return {};
+#pragma GCC diagnostic pop
+    return {static_cast<std::uint8_t>(info.dwMajorVersion), static_cast<std::uint8_t>(info.dwMinorVersion)};
+}
+
+bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {
+    SYSTEM_POWER_STATUS status{};
+    static_assert(sizeof(status) == sizeof(record));
+    const bool ok = ::GetSystemPowerStatus(&status) != 0;
+    std::memcpy(static_cast<void*>(&record), &status, sizeof(record));
+    return ok;
+}
+
+std::u16string Win32Platform::CurrentDirectory() {
+    return FolderText([](UINT size, wchar_t* buffer) { return static_cast<UINT>(::GetCurrentDirectoryW(size, buffer)); });
+}
+
+std::u16string Win32Platform::SystemDirectory() {
+    std::u16string folder = FolderText([](UINT size, wchar_t* buffer) { return ::GetSystemDirectoryW(buffer, size); });
+    if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
+    return folder;
+}
+
+void Win32Platform::ShellOpen(const std::u16string& file) {
+    ::ShellExecuteW(::GetDesktopWindow(), L"open", AsWide(file), nullptr, L"", SW_SHOW);
+}
+
+// The logic names the program by its full path, so no search of the current
+// directory or the PATH takes part. The process is not waited for.
+void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showState) {
+    std::wstring line = ToWide(commandLine);  // CreateProcessW may write into it
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showState);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return;
+    UniqueKernelHandle processHandle(process.hProcess);
+    UniqueKernelHandle threadHandle(process.hThread);
+}
+
+void Win32Platform::LockWorkStation() { ::LockWorkStation(); }
+
+void Win32Platform::SendScreenSaveCommand() { ::SendMessageW(::GetDesktopWindow(), WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
+
+}  // namespace tv::win32

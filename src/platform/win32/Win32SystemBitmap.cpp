@@ -1,0 +1,33 @@
+// The user's skin file, read by the system's own bitmap loader.
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32Platform.h"
+
+namespace tv::win32 {
+
+// Whatever depth the file has, the pixels come back as 32-bit top-down rows.
+bool Win32Platform::LoadBitmapFile(const std::u16string& path, PixelBuffer& out) {
+    UniqueBitmap bitmap(static_cast<HBITMAP>(::LoadImageA(nullptr, ToAnsi(path).c_str(), IMAGE_BITMAP, 0, 0,
+                                                          LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    if (!bitmap) return false;
+    BITMAP info{};
+    if (!::GetObjectW(bitmap.get(), sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return false;
+
+    BITMAPINFO request{};
+    request.bmiHeader.biSize = sizeof(request.bmiHeader);
+    request.bmiHeader.biWidth = info.bmWidth;
+    request.bmiHeader.biHeight = -info.bmHeight;
+    request.bmiHeader.biPlanes = 1;
+    request.bmiHeader.biBitCount = 32;
+    request.bmiHeader.biCompression = BI_RGB;
+    PixelBuffer pixels(info.bmWidth, info.bmHeight);
+    const HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(info.bmHeight), pixels.px.data(), &request,
+                                 DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (rows != info.bmHeight) return false;
+    for (std::uint32_t& p : pixels.px) p &= 0x00FFFFFF;
+    out = std::move(pixels);
+    return true;
+}
+
+}  // namespace tv::win32

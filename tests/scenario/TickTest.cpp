@@ -43,6 +43,55 @@ TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
 
+TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
+    struct Case {
+        const char* name;
+        std::uint8_t ac1, per1;
+        std::uint32_t seconds1;
+        const char* logLine;  // nullptr: no drawing, no entry
+    };
+    const Case cases[] = {
+        {"plugged in", 1, 54, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 54,Logging\r\n"},
+        {"percentage down", 0, 53, 5000, "05-01-2016 12:34:56,DC, 53,Logging\r\n"},
+        {"both", 1, 55, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 55,Logging\r\n"},
+        {"remaining time only", 0, 54, 1200, nullptr},
+    };
+    for (const Case& c : cases) {
+        test::Gadget g;
+        g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
+        g.fp.SetPower(0, 54, 5000);
+        g.Start();
+        const std::u16string logBefore = g.app.S.LogBuf;
+        g.fp.ClearCalls();
+        g.fp.SetPower(c.ac1, c.per1, c.seconds1);
+        g.Tick();
+        EXPECT_EQ(g.fp.Only({"ToolTipUpdateText"}).empty(), c.logLine == nullptr) << c.name;
+        EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u) << c.name;
+        const std::string expectedLog = (c.logLine ? c.logLine : "") + fake::Utf8(logBefore);
+        EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), expectedLog) << c.name;
+    }
+}
+
+TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
+    auto modifies = [](test::Gadget& g, std::uint8_t ac) {
+        g.fp.ClearCalls();
+        g.fp.power.ACLineStatus = ac;
+        g.Tick();
+        std::size_t n = 0;
+        for (const fake::Call& c : g.fp.Only({"NotifyIcon"})) n += c.args[0] == "NIM_MODIFY";
+        return n;
+    };
+    test::Gadget g;
+    g.Ini("[TRAY]\r\nIN=TRUE\r\n");
+    g.fp.SetPower(0, 54, 5000);
+    g.Start();
+    const std::size_t idle = modifies(g, 0);
+    EXPECT_EQ(modifies(g, 1), idle + 1);
+    EXPECT_EQ(modifies(g, 1), idle);
+    g.Mark(MenuItem::Zyou, false);
+    EXPECT_EQ(modifies(g, 0), 0u);
+}
+
 TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
     struct Case {
         const char* name;

@@ -102,6 +102,7 @@ TEST_F(Form4Test, CommitTable) {
             trigger(*this);
             if (c.accepted) {
                 EXPECT_EQ(app.S.AgingRate, c.rate);
+                EXPECT_NE(app.S.LogBuf.find(u",Battery%\r\n"), std::u16string::npos) << Utf8(app.S.LogBuf);
                 EXPECT_FALSE(fp.FormExists(FormId::Form4));
                 EXPECT_EQ(app.S.DialogOpen, 0);
             } else {

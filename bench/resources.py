@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""What the gadget costs the machine it watches, against a bare reference.
+
+Runs Tavolen.exe and bench/RefGadget.exe under Wine on a virtual display with
+a fake battery, alternating, three pairs of 60-second runs. For each run it
+measures the time from start until the window is mapped, the resident and the
+private memory of the Windows process after 20 seconds, and the CPU time that
+process used over the 60 seconds. It prints each figure and its ratio to the
+reference.
+
+  bench/resources.py --gadget build/release-x86_64/Tavolen.exe \
+                     --reference build/release-x86_64/bench/RefGadget.exe
+
+Needs root (the fake battery lives in a private mount namespace).
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import harness  # noqa: E402
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+PAGE = os.sysconf("SC_PAGE_SIZE")
+
+
+def windows_process(session, exe_name):
+    """The Linux process that runs the Windows program of this session's prefix."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                cmd = f.read().split(b"\0")
+            if not any(part.lower().endswith(exe_name.lower().encode()) for part in cmd):
+                continue
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                env = f.read().split(b"\0")
+            if ("WINEPREFIX=" + session.prefix).encode() in env:
+                return int(pid)
+        except OSError:
+            continue
+    return None
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLK_TCK
+
+
+def memory_kib(pid):
+    rss = private = 0
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        for line in f:
+            key, _, rest = line.partition(":")
+            if key == "Rss":
+                rss = int(rest.split()[0])
+            elif key in ("Private_Clean", "Private_Dirty"):
+                private += int(rest.split()[0])
+    return rss, private
+
+
+def mapped(session, title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                         env=session.env, capture_output=True, text=True)
+    return out.returncode == 0 and out.stdout.strip() != ""
+
+
+def one_run(options, exe, title, seconds):
+    session = harness.Session(options, "bench")
+    try:
+        session.battery.on_battery(54, minutes_left=83)
+        start = time.monotonic()
+        session.start(exe)
+        while not mapped(session, title):
+            if time.monotonic() - start > 60:
+                raise RuntimeError("%s did not map a window" % exe)
+            time.sleep(0.01)
+        startup = time.monotonic() - start
+        pid = None
+        while pid is None:
+            pid = windows_process(session, os.path.basename(exe))
+            time.sleep(0.05)
+        cpu0 = cpu_seconds(pid)
+        time.sleep(max(0.0, 20 - (time.monotonic() - start)))
+        rss, private = memory_kib(pid)
+        time.sleep(max(0.0, seconds - (time.monotonic() - start)))
+        cpu = cpu_seconds(pid) - cpu0
+        return {"startup_s": startup, "rss_kib": rss, "private_kib": private, "cpu_s": cpu}
+    finally:
+        session.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gadget", required=True)
+    parser.add_argument("--reference", required=True)
+    parser.add_argument("--pairs", type=int, default=3)
+    parser.add_argument("--seconds", type=int, default=60)
+    args = parser.parse_args()
+    options = argparse.Namespace(gadget=args.gadget, probe="", standin="", artifacts="/tmp", only="")
+    harness.enter_private_mounts()
+
+    runs = {"reference": [], "tavolen": []}
+    for pair in range(args.pairs):
+        for kind, exe, title in (("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")):
+            result = one_run(options, os.path.abspath(exe), title, args.seconds)
+            runs[kind].append(result)
+            print("pair %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  cpu %.3f s" % (
+                pair + 1, kind, result["startup_s"], result["rss_kib"], result["private_kib"], result["cpu_s"]),
+                flush=True)
+
+    print()
+    print("%-12s %12s %12s %8s" % ("figure", "reference", "tavolen", "ratio"))
+    for key, unit in (("rss_kib", "KiB"), ("private_kib", "KiB"), ("cpu_s", "s"), ("startup_s", "s")):
+        ref = statistics.median(r[key] for r in runs["reference"])
+        tav = statistics.median(r[key] for r in runs["tavolen"])
+        ratio = tav / ref if ref else float("nan")
+        print("%-12s %10.3f %s %10.3f %s %8.3f" % (key, ref, unit, tav, unit, ratio))
+
+
+if __name__ == "__main__":
+    main()

@@ -119,6 +119,10 @@ void App::Timer1_Timer() {
 }
 
 void App::Form1_QueryUnload() {
+    // An open dialog would outlive the gadget and keep the process alive, and
+    // what it commits afterwards could no longer reach the settings: close it
+    // first, committing nothing.
+    CloseDialogsForExit(*this);
     UnregisterHotKeys(*this);
     UnhookGadget(*this);
     SaveSettings(*this);

@@ -1,15 +1,109 @@
 #include "display/Placement.h"
 
 #include "core/App.h"
+#include "ui/Menu.h"
 
 namespace tv {
-void Placement_MouseDown(App&, int, int, int, int) {}
-void Placement_MouseMove(App&, int, int, int, int) {}
-void Placement_MouseUp(App&, int, int, int, int) {}
-void SnapToScreen(App&) {}
-void ClampStartPosition(App&) {}
-void SetFormAlpha(App&, std::int32_t) {}
-void Layer_Click(App&, int) {}
-void ApplyStartTransparency(App&) {}
-void HoKo_Click(App&) {}
+
+namespace {
+
+constexpr std::uint8_t kDragging = 255;
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr int kLayerLevels = 8;
+constexpr float kSnapMargin = 0.001f;  // of the screen size
+
+std::int32_t LayerAlpha(int level) { return 255 - 32 * level; }
+
+}  // namespace
+
+// The gadget has no caption, so a left press anywhere on it starts a move.
+void Placement_MouseDown(App& app, int button, int, int x, int y) {
+    if (app.S.DialogOpen == 1) return;
+    if (app.P.IsChecked(MenuItem::HoKo)) return;
+    if ((button & kLeftButton) == 0) return;
+    app.S.DragX = x;
+    app.S.DragY = y;
+    app.S.Dragging = kDragging;
+    // Moves and the release keep coming while the cursor is off the gadget.
+    app.P.SetCapture(FormId::Form1);
+}
+
+// Screen coordinates of the cursor: the event's own are relative to the
+// window that is being moved.
+void Placement_MouseMove(App& app, int, int, int, int) {
+    if (app.S.Dragging == 0) return;
+    const Point cursor = app.P.GetCursorPos();
+    const Rect client = app.P.GetClientRect(FormId::Form1);
+    app.P.MoveWindowPixels(FormId::Form1, cursor.x - app.S.DragX, cursor.y - app.S.DragY, client.w, client.h,
+                           true);
+}
+
+// Any release ends a drag, so a right release during a left drag ends it,
+// snaps and opens the menu.
+void Placement_MouseUp(App& app, int button, int, int, int) {
+    app.S.LastUpButton = static_cast<std::uint8_t>(button);
+    if (app.S.Dragging == kDragging) {
+        app.P.ReleaseCapture();
+        app.S.Dragging = 0;
+        SnapToScreen(app);
+    }
+    if (app.S.DialogOpen != 1 && button == kRightButton) ShowCommandMenu(app);
+}
+
+// Within 0.1 % of an edge of the primary screen, or past it, the gadget is
+// laid flush with that edge. The comparisons are made in single precision on
+// twips; the right and bottom tests see the result of the left and top ones.
+void SnapToScreen(App& app) {
+    const TwipRect r = app.P.GetFormRect(FormId::Form1);
+    const float scrW = static_cast<float>(app.S.ScrW), scrH = static_cast<float>(app.S.ScrH);
+    float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
+    const float width = static_cast<float>(r.width), height = static_cast<float>(r.height);
+    if (left < scrW * kSnapMargin) {
+        left = 0;
+        app.P.SetFormLeft(FormId::Form1, 0);
+    }
+    if (left + width > scrW - scrW * kSnapMargin) app.P.SetFormLeft(FormId::Form1, app.S.ScrW - r.width);
+    if (top < scrH * kSnapMargin) {
+        top = 0;
+        app.P.SetFormTop(FormId::Form1, 0);
+    }
+    if (top + height > scrH - scrH * kSnapMargin) app.P.SetFormTop(FormId::Form1, app.S.ScrH - r.height);
+}
+
+// Only the top-left corner is tested: a gadget that hangs over the right or
+// bottom edge can still be grabbed.
+void ClampStartPosition(App& app) {
+    const TwipRect r = app.P.GetFormRect(FormId::Form1);
+    if (r.left >= app.S.ScrW || r.top >= app.S.ScrH || r.left < 0 || r.top < 0) {
+        app.P.SetFormLeft(FormId::Form1, 0);
+        app.P.SetFormTop(FormId::Form1, 0);
+    }
+}
+
+// The layered style replaces the whole extended style rather than joining it.
+void SetFormAlpha(App& app, std::int32_t alpha) {
+    app.P.SetExStyle(FormId::Form1, win::WS_EX_LAYERED);
+    app.P.SetLayeredAlpha(FormId::Form1, static_cast<std::uint8_t>(alpha));
+}
+
+void Layer_Click(App& app, int n) {
+    if (n < 0 || n >= kLayerLevels) return;
+    app.S.LayerLv = n;
+    SetFormAlpha(app, LayerAlpha(n));
+    // Fully opaque: an ordinary window again, which the system draws faster.
+    if (n == 0)
+        app.P.SetExStyle(FormId::Form1, app.P.GetExStyle(FormId::Form1) & win::WS_EX_LAYERED_CLEAR_MASK);
+    for (int i = 0; i < kLayerLevels; ++i) app.P.SetChecked(LayerItem(i), i == n);
+}
+
+// Layered windows need a system newer than major version 5; there the level
+// stays as stored and cannot be changed.
+void ApplyStartTransparency(App& app) {
+    if (app.S.OsVer.major <= 5) return;
+    if (app.S.LayerLv >= 1 && app.S.LayerLv < kLayerLevels) SetFormAlpha(app, LayerAlpha(app.S.LayerLv));
+    app.P.SetEnabled(MenuItem::FS, true);
+}
+
+void HoKo_Click(App& app) { app.P.SetChecked(MenuItem::HoKo, !app.P.IsChecked(MenuItem::HoKo)); }
+
 }  // namespace tv

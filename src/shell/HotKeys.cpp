@@ -1,11 +1,81 @@
 #include "shell/HotKeys.h"
 
 #include "core/App.h"
+#include "ui/Commands.h"
 
 namespace tv {
-void RegisterHotKeys(App&) {}
-void UnregisterHotKeys(App&) {}
-void HookGadget(App&) {}
-void UnhookGadget(App&) {}
-void GadgetWndProc(App&, std::uint32_t, std::uint64_t) {}
+
+namespace {
+
+using HotKeyAction = void (*)(App&);
+
+void LockStation(App& app) { app.P.LockWorkStation(); }
+void OpenComputerManagement(App& app) { app.P.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
+void OpenNotepad(App& app) { app.P.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
+void OpenPowerOptions(App& app) {
+    app.P.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
+}
+
+struct HotKeyRow {
+    std::size_t slot;
+    const char* atomName;  // nullptr: the slot keeps identifier 0
+    std::uint32_t vk;
+    bool onlyMajorFive;
+    HotKeyAction action;
+};
+
+// Win+S has no atom: it is registered under identifier 0 and stays registered
+// until the gadget window goes, which frees its keys.
+constexpr HotKeyRow kHotKeys[] = {
+    {0, "HOTKEY1", 0x4C, true, &LockStation},             // Win+L
+    {1, nullptr, 0x53, true, &OpenComputerManagement},    // Win+S
+    {2, "HOTKEY3", 0x4E, false, &OpenNotepad},            // Win+N
+    {3, "HOTKEY4", 0x50, false, &OpenPowerOptions},       // Win+P
+};
+
+// An atom is kept in a signed 16-bit slot and widened with its sign wherever
+// it meets the window system, so registration and dispatch agree.
+std::int32_t Widened(const App& app, std::size_t slot) { return app.S.HotKeyId[slot]; }
+
+}  // namespace
+
+void RegisterHotKeys(App& app) {
+    for (const HotKeyRow& row : kHotKeys)
+        if (row.atomName) app.S.HotKeyId[row.slot] = static_cast<std::int16_t>(app.P.GlobalAddAtom(row.atomName));
+    for (const HotKeyRow& row : kHotKeys)
+        app.P.RegisterHotKey(FormId::Form1, Widened(app, row.slot), win::MOD_WIN, row.vk);
+}
+
+void UnregisterHotKeys(App& app) {
+    for (const HotKeyRow& row : kHotKeys)
+        if (row.atomName) app.P.UnregisterHotKey(FormId::Form1, Widened(app, row.slot));
+    for (const HotKeyRow& row : kHotKeys)
+        if (row.atomName) app.P.GlobalDeleteAtom(static_cast<std::uint16_t>(app.S.HotKeyId[row.slot]));
+}
+
+void HookGadget(App& app) { app.S.OldWndProc = app.P.HookGadget(FormId::Form1); }
+
+// OldWndProc keeps its value: messages that still arrive are passed on to it.
+void UnhookGadget(App& app) {
+    if (app.S.OldWndProc != 0) app.P.UnhookGadget(FormId::Form1, app.S.OldWndProc);
+}
+
+// The platform passes every message on to the previous procedure after this
+// returns. A shell call of an action may deliver messages of the gadget before
+// it returns; while the flag is set those, a second hot key included, are only
+// passed on.
+void GadgetWndProc(App& app, std::uint32_t message, std::uint64_t wParam) {
+    if (app.S.InHandler != 0) return;
+    app.S.InHandler = -1;
+    if (message == win::WM_HOTKEY) {
+        const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam));
+        for (const HotKeyRow& row : kHotKeys) {
+            if (Widened(app, row.slot) != id) continue;
+            if (!row.onlyMajorFive || app.S.OsVer.major == 5) row.action(app);
+            break;
+        }
+    }
+    app.S.InHandler = 0;
+}
+
 }  // namespace tv

@@ -1,14 +1,98 @@
 #include "shell/TrayIcon.h"
 
+#include <cmath>
+
 #include "core/App.h"
+#include "ui/Menu.h"
 
 namespace tv {
-int BandIconIndex(std::int32_t) { return 0; }
-void FillTrayRecord(App&) {}
-void UpdateTrayIcon(App&) {}
-void RefreshTray(App&) {}
-void TrayCallback(App&, std::uint32_t) {}
-void ShowTrayMenu(App&) {}
-void Zyou_Click(App&) {}
-void Form2_Unload(App& app) { app.P.DestroyForm(FormId::Form2); }
+
+namespace {
+constexpr std::uint32_t kTrayIconId = 1;
+constexpr std::uint32_t kTrayFlags = win::NIF_MESSAGE | win::NIF_ICON | win::NIF_TIP;
+constexpr int kFullBand = 10, kNoBatteryBand = 0;
+}  // namespace
+
+// floor, not truncation: 0 percent falls to band 0 with "no battery".
+int BandIconIndex(std::int32_t battPer) {
+    int k = battPer > 99 ? kFullBand : static_cast<int>(std::floor((battPer - 1) / 10.0)) + 1;
+    if (battPer > 254) k = kNoBatteryBand;
+    return k;
+}
+
+void FillTrayRecord(App& app) {
+    TrayRecord& nid = app.S.TrayNid;
+    nid.cbSize = app.P.TrayRecordSize();
+    nid.hWnd = FormId::Form2;
+    nid.hasOwner = true;
+    nid.uID = kTrayIconId;
+    nid.uFlags = kTrayFlags;
+    nid.uCallbackMessage = win::WM_MOUSEMOVE;
+}
+
+// The icon follows the charge in both modes, so it is right when tray mode starts.
+void UpdateTrayIcon(App& app) {
+    app.S.TrayNid.hIcon = BandIconIndex(app.S.BattPer);
+    if (app.P.IsChecked(MenuItem::Zyou)) {
+        app.P.NotifyIcon(TrayOp::Modify, app.S.TrayNid);
+        app.P.HideForm(FormId::Form1);
+    }
+}
+
+// A failed modify means the notification area lost the icon (the shell
+// restarted): add it again.
+void RefreshTray(App& app) {
+    if (!app.P.IsChecked(MenuItem::Zyou)) return;
+    if (!app.P.NotifyIcon(TrayOp::Modify, app.S.TrayNid)) app.P.NotifyIcon(TrayOp::Add, app.S.TrayNid);
+}
+
+void TrayCallback(App& app, std::uint32_t mouseMessage) {
+    if (app.S.DialogOpen == 1) return;
+    switch (mouseMessage & 0xFFFF) {
+        case win::WM_LBUTTONUP:
+            app.P.NotifyIcon(TrayOp::Delete, app.S.TrayNid);
+            app.P.SetChecked(MenuItem::Zyou, false);
+            app.P.ShowForm(FormId::Form1);
+            break;
+        case win::WM_RBUTTONUP:
+            ShowTrayMenu(app);
+            break;
+        default:
+            break;
+    }
+}
+
+// The menu window must be the foreground window, or the popup would not close
+// when the user clicks elsewhere; the shell allows that only to a thread
+// attached to the foreground one, and only for this call.
+void ShowTrayMenu(App& app) {
+    const std::uint32_t foreground = app.P.ForegroundThreadId();
+    const std::uint32_t menuThread = app.P.FormThreadId(FormId::Form2);
+    app.P.AttachThreadInput(menuThread, foreground, true);
+    app.P.SetForeground(FormId::Form2);
+    app.P.AttachThreadInput(menuThread, foreground, false);
+    app.P.DoEvents();
+    ShowCommandMenu(app);
+}
+
+// The version dialog is closed either way; its close handler clears DialogOpen.
+void Zyou_Click(App& app) {
+    if (app.P.FormExists(FormId::Form3)) app.P.CloseForm(FormId::Form3);
+    if (!app.P.IsChecked(MenuItem::Zyou)) {
+        app.P.NotifyIcon(TrayOp::Add, app.S.TrayNid);
+        app.P.HideForm(FormId::Form1);
+        app.P.SetChecked(MenuItem::Zyou, true);
+    } else {
+        app.P.NotifyIcon(TrayOp::Delete, app.S.TrayNid);
+        app.P.ShowForm(FormId::Form1);
+        app.P.SetChecked(MenuItem::Zyou, false);
+    }
+}
+
+// The icon belongs to the menu window and goes with it, in either mode.
+void Form2_Unload(App& app) {
+    app.P.NotifyIcon(TrayOp::Delete, app.S.TrayNid);
+    app.P.DestroyForm(FormId::Form2);
+}
+
 }  // namespace tv

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace tv {
 struct App;
@@ -15,5 +17,10 @@ void ReadmeOpen_Click(App& app);
 void LogOpen_Click(App& app);
 void OfSite_Click(App& app);
 void End_Click(App& app);
+
+// A program or file of the system folder, by its full path.
+std::u16string SystemProgramPath(App& app, std::u16string_view fileName);
+// rundll32 of the system folder opening a control-panel module on its first page.
+std::u16string ControlPanelCommandLine(App& app, std::u16string_view module);
 
 }  // namespace tv

@@ -121,7 +121,7 @@ int Win32Platform::MenuPosition(MenuItem item) const {
     const MenuEntry* self = nullptr;
     for (const MenuEntry& entry : menuTable_)
         if (entry.id == item) self = &entry;
-    if (!self || !self->visible || !menuModel_[Index(item)].visible) return -1;
+    if (!self || !menuModel_[Index(item)].visible) return -1;
     for (const MenuEntry& entry : menuTable_) {
         if (entry.id == item) return position;
         if (entry.parent == self->parent && menuModel_[Index(entry.id)].visible) ++position;

@@ -237,6 +237,16 @@ void Win32Platform::EndProcessNow() { ExitProcess(0); }
 
 // --- Generic window operations -------------------------------------------------
 
+bool Win32Platform::FormExists(FormId form) {
+    HWND window = Hwnd(form);
+    return window && IsWindow(window);
+}
+
+// Each window's own WM_CLOSE handler runs its QueryUnload and destroys it.
+void Win32Platform::CloseForm(FormId form) {
+    if (HWND window = Hwnd(form)) SendMessageW(window, WM_CLOSE, 0, 0);
+}
+
 void Win32Platform::DestroyForm(FormId form) {
     if (HWND window = Hwnd(form)) DestroyWindow(window);
 }

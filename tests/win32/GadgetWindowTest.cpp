@@ -1,0 +1,220 @@
+// The gadget window: its style, geometry in twips, region, surface, events and end.
+#include "win32/WindowsTestSupport.h"
+
+#include "platform/win32/Twips.h"
+
+namespace tv::win32::test {
+namespace {
+
+TEST(Twips, ConvertToWholePixels) {
+    struct Case {
+        int twips, tpp, pixels;
+    } cases[] = {
+        {1530, 15, 102}, {1537, 15, 102}, {1538, 15, 103}, {345, 15, 23}, {180, 15, 12},
+        {1224, 12, 102}, {180, 12, 15},   {-15, 15, -1},   {-245715, 15, -16381}, {0, 15, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.tpp), c.pixels) << c.twips << "/" << c.tpp;
+}
+
+TEST(Twips, PerPixelFollowsTheScreenDensity) {
+    struct Case {
+        int dpi, tpp;
+    } cases[] = {{96, 15}, {120, 12}, {144, 10}, {0, 15}};
+    for (const Case& c : cases) EXPECT_EQ(TwipsPerPixelFromDpi(c.dpi), c.tpp) << c.dpi;
+}
+
+using GadgetWindow = WindowsTest;
+
+TEST_F(GadgetWindow, IsABorderlessToolWindowKeptOffTheTaskbar) {
+    const LONG_PTR style = GetWindowLongPtrW(Gadget(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_TRUE(platform->GetExStyle(FormId::Form1) & WS_EX_TOOLWINDOW);
+    wchar_t title[32] = {};
+    GetWindowTextW(Gadget(), title, 32);
+    EXPECT_STREQ(title, L"Tavolen");
+    // A transparency level replaces the whole extended style; being owned keeps
+    // the gadget without a taskbar button all the same.
+    platform->SetExStyle(FormId::Form1, WS_EX_LAYERED);
+    EXPECT_EQ(platform->GetExStyle(FormId::Form1), WS_EX_LAYERED);
+    EXPECT_NE(GetWindow(Gadget(), GW_OWNER), nullptr);
+    EXPECT_FALSE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+}
+
+TEST_F(GadgetWindow, GeometryInTwipsRoundsToPixels) {
+    const int tx = platform->TwipsPerPixelX(), ty = platform->TwipsPerPixelY();
+    platform->SetFormLeft(FormId::Form1, 40 * tx + tx / 2 - 1);
+    platform->SetFormTop(FormId::Form1, 30 * ty);
+    platform->SetFormWidth(FormId::Form1, 1530 * tx / 15);
+    platform->SetFormHeight(FormId::Form1, 345);
+    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{40 * tx, 30 * ty, 102 * tx, TwipsToPixels(345, ty) * ty}));
+    EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, TwipsToPixels(345, ty)}));
+    platform->MoveWindowPixels(FormId::Form1, -20, 5, 102, 12, true);
+    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{-20 * tx, 5 * ty, 102 * tx, 12 * ty}));
+    EXPECT_EQ(platform->ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * tx);
+}
+
+TEST_F(GadgetWindow, TwoRowRegionCutsTheBottomCorners) {
+    platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
+    platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
+    UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(Gadget(), region.get()), ERROR);
+    std::vector<POINT> cut;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 103; ++x)
+            if (!PtInRegion(region.get(), x, y) && x < 102 && y < 23) cut.push_back(POINT{x, y});
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].x, 0);
+    EXPECT_EQ(cut[0].y, 22);
+    EXPECT_EQ(cut[1].x, 101);
+    EXPECT_EQ(cut[1].y, 22);
+}
+
+// What the window shows, read back through its own painting.
+std::vector<std::uint32_t> Printed(HWND window, int w, int h) {
+    WindowDC screen(nullptr);
+    UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap target(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    SelectGuard select(dc.get(), target.get());
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    GdiFlush();
+    const auto* px = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> out(px, px + w * h);
+    for (auto& p : out) p &= 0xFFFFFF;
+    return out;
+}
+
+TEST_F(GadgetWindow, PaintsTheBackBufferAndBlackBeyondIt) {
+    PixelBuffer buffer(102, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 102; ++x) buffer.At(x, y) = static_cast<std::uint32_t>((x << 16) | (y << 8) | 0x5A);
+    platform->AttachBackBuffer(&buffer);
+    platform->MoveWindowPixels(FormId::Form1, 0, 0, 104, 26, false);
+    std::vector<std::uint32_t> shown = Printed(Gadget(), 104, 26);
+    EXPECT_EQ(shown[0], 0x00005Au);
+    EXPECT_EQ(shown[3 * 104 + 7], 0x07035Au);
+    EXPECT_EQ(shown[23 * 104 + 101], 0x65175Au);
+    EXPECT_EQ(shown[5 * 104 + 103], 0u);
+    EXPECT_EQ(shown[25 * 104 + 3], 0u);
+    // Every repaint comes from the buffer as it is now.
+    buffer.At(7, 3) = 0xABCDEF;
+    EXPECT_EQ(Printed(Gadget(), 104, 26)[3 * 104 + 7], 0xABCDEFu);
+}
+
+TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
+    PixelBuffer buffer(102, 24, 0x3366CC);
+    platform->AttachBackBuffer(&buffer);
+    platform->MoveWindowPixels(FormId::Form1, 20, 20, 102, 12, false);
+    platform->SetTopmost(FormId::Form1);
+    platform->ShowForm(FormId::Form1);
+    platform->RefreshForm(FormId::Form1);
+    DrainMessages();
+    WindowDC dc(Gadget());
+    EXPECT_EQ(GetPixel(dc.get(), 50, 6), RGB(0x33, 0x66, 0xCC));
+    EXPECT_TRUE(platform->IsFormVisible(FormId::Form1));
+    EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        int x, y;
+        const char* event;
+    } cases[] = {
+        {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 5, 7, "MouseDown 1 1 5 7"},
+        {WM_RBUTTONUP, MK_CONTROL, 101, 22, "MouseUp 2 2 101 22"},
+        {WM_MBUTTONDOWN, MK_MBUTTON | MK_SHIFT | MK_CONTROL, 0, 0, "MouseDown 4 3 0 0"},
+        {WM_LBUTTONUP, 0, 3, 4, "MouseUp 1 0 3 4"},
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON, -3, 4, "MouseMove 3 0 -3 4"},
+        {WM_MOUSEMOVE, MK_MBUTTON, 1, 1, "MouseMove 4 0 1 1"},
+        // The double-click takes the place of the second press.
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, 5, 5, "DblClick"},
+        {WM_RBUTTONDBLCLK, MK_RBUTTON, 5, 5, "DblClick"},
+        {WM_KEYUP, VK_APPS, 0, 0, "KeyUp 93 0"},
+        {WM_SYSKEYUP, VK_F10, 0, 0, "KeyUp 121 0"},
+        {WM_TIMER, 1, 0, 0, "Timer1"},
+    };
+    for (const Case& c : cases) {
+        sink.events.clear();
+        const LPARAM lParam = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(c.x), static_cast<WORD>(c.y)));
+        SendMessageW(Gadget(), c.message, c.wParam, lParam);
+        EXPECT_EQ(sink.events, std::vector<std::string>{c.event}) << c.event;
+    }
+}
+
+TEST_F(GadgetWindow, Timer1TicksWhileEnabled) {
+    platform->SetTimer1(true, 10);
+    for (int i = 0; i < 200 && sink.events.empty(); ++i) {
+        Sleep(10);
+        DrainMessages();
+    }
+    EXPECT_EQ(sink.events.at(0), "Timer1");
+    platform->SetTimer1(false, 10);
+    DrainMessages();
+    sink.events.clear();
+    Sleep(50);
+    DrainMessages();
+    EXPECT_TRUE(sink.events.empty());
+}
+
+TEST_F(GadgetWindow, CloseRunsTheShutdownOnceAndDestroysTheWindow) {
+    EXPECT_TRUE(SendMessageW(Gadget(), WM_QUERYENDSESSION, 0, 0));
+    SendMessageW(Gadget(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_TRUE(sink.events.empty());
+    EXPECT_TRUE(platform->FormExists(FormId::Form1));
+
+    platform->CloseForm(FormId::Form1);
+    EXPECT_EQ(sink.events, std::vector<std::string>{"QueryUnload"});
+    EXPECT_FALSE(platform->FormExists(FormId::Form1));
+    // The last window gone ends the message loop.
+    EXPECT_TRUE(DrainMessages());
+}
+
+TEST_F(GadgetWindow, SessionEndWritesEverythingOnce) {
+    HWND gadget = Gadget();
+    SendMessageW(gadget, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(sink.events, std::vector<std::string>{"QueryUnload"});
+    EXPECT_FALSE(IsWindow(gadget));
+    SendMessageW(gadget, WM_ENDSESSION, TRUE, 0);
+    SendMessageW(gadget, WM_CLOSE, 0, 0);
+    EXPECT_EQ(sink.events.size(), 1u);
+}
+
+TEST_F(GadgetWindow, MessageLoopEndsOnlyWithTheLastWindow) {
+    platform->CreateMenuWindow({});
+    platform->DestroyForm(FormId::Form2);
+    EXPECT_FALSE(DrainMessages());
+    platform->DestroyForm(FormId::Form1);
+    EXPECT_TRUE(DrainMessages());
+}
+
+TEST_F(GadgetWindow, SubclassSeesEveryMessageAndPassesItOn) {
+    sink.recordGadgetMessages = true;
+    const auto own = static_cast<NativeHandle>(GetWindowLongPtrW(Gadget(), GWLP_WNDPROC));
+    const NativeHandle previous = platform->HookGadget(FormId::Form1);
+    EXPECT_EQ(previous, own);
+
+    SendMessageW(Gadget(), WM_HOTKEY, static_cast<WPARAM>(static_cast<std::int32_t>(-16384)), 0);
+    SendMessageW(Gadget(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 3));
+    const std::vector<std::string> hooked{"GadgetWndProc 786 -16384", "GadgetWndProc 513 1", "MouseDown 1 0 2 3"};
+    EXPECT_EQ(sink.events, hooked);
+
+    platform->UnhookGadget(FormId::Form1, previous);
+    EXPECT_EQ(static_cast<NativeHandle>(GetWindowLongPtrW(Gadget(), GWLP_WNDPROC)), own);
+    sink.events.clear();
+    SendMessageW(Gadget(), WM_HOTKEY, 1, 0);
+    EXPECT_TRUE(sink.events.empty());
+}
+
+TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {
+    EXPECT_FALSE(platform->AnotherInstanceRunning());
+    Win32Platform second(GetModuleHandleW(nullptr));
+    EXPECT_TRUE(second.AnotherInstanceRunning());
+}
+
+}  // namespace
+}  // namespace tv::win32::test

@@ -1,0 +1,189 @@
+// The menu window: the command menu built from the program's table, the marks
+// held by the menu itself, the commands and tray messages it receives, and the
+// band icons of the tray.
+#include "win32/WindowsTestSupport.h"
+
+#include "platform/win32/BandIconImages.h"
+#include "ui/Menu.h"
+
+namespace tv::win32::test {
+namespace {
+
+class MenuWindow : public WindowsTest {
+public:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        platform->CreateMenuWindow(MenuTable());
+    }
+    HMENU Root() const { return platform->menu_.get(); }
+    HMENU Layers() const { return GetSubMenu(Root(), TopPosition(MenuItem::FS)); }
+    // Where the item stands among the visible top-level entries of the table.
+    static int TopPosition(MenuItem item) {
+        int position = 0;
+        for (const MenuEntry& e : MenuTable()) {
+            if (e.id == item) return position;
+            if (e.parent == MenuItem::Menu && e.visible) ++position;
+        }
+        return -1;
+    }
+    static UINT Id(MenuItem item) { return Win32Platform::kMenuCommandBase + static_cast<UINT>(item); }
+};
+
+std::wstring Caption(HMENU menu, int position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+    return text;
+}
+
+TEST_F(MenuWindow, IsAHiddenToolWindowFarOffScreen) {
+    wchar_t title[64] = {};
+    GetWindowTextW(MenuHwnd(), title, 64);
+    EXPECT_STREQ(title, L"Tavolen Menu Window");
+    EXPECT_FALSE(IsWindowVisible(MenuHwnd()));
+    EXPECT_TRUE(GetWindowLongPtrW(MenuHwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    RECT r{};
+    GetWindowRect(MenuHwnd(), &r);
+    EXPECT_LT(r.right, 0);
+    EXPECT_LT(r.bottom, 0);
+}
+
+// Every visible entry of the table is in the menu, in order, with its caption,
+// its kind and its enabled state; the Layer items sit in the FS popup.
+TEST_F(MenuWindow, FollowsTheMenuTable) {
+    int top = 0, layer = 0;
+    for (const MenuEntry& e : MenuTable()) {
+        if (!e.visible) continue;
+        const bool inPopup = e.parent != MenuItem::Menu;
+        HMENU menu = inPopup ? Layers() : Root();
+        const int position = inPopup ? layer++ : top++;
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) << position;
+        const bool separator = std::u16string_view(e.caption) == u"-";
+        EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, separator) << position;
+        if (separator) continue;
+        EXPECT_EQ(Caption(menu, position), std::wstring(e.caption, e.caption + std::char_traits<char16_t>::length(e.caption)));
+        EXPECT_EQ((info.fState & MFS_DISABLED) == 0, e.enabled) << position;
+        EXPECT_FALSE(info.fState & MFS_CHECKED);
+        if (e.id == MenuItem::FS)
+            EXPECT_NE(info.hSubMenu, nullptr);
+        else
+            EXPECT_EQ(info.wID, Id(e.id));
+    }
+    EXPECT_EQ(GetMenuItemCount(Root()), top);
+    EXPECT_EQ(GetMenuItemCount(Layers()), 8);
+    EXPECT_EQ(layer, 8);
+}
+
+// The marks and states live in the menu: set through the platform, they are
+// what the menu shows, and the menu's own state is what the platform reads.
+TEST_F(MenuWindow, MarksAndStatesAreTheMenusOwn) {
+    struct Case {
+        MenuItem item;
+        HMENU (*menu)(const MenuWindow&);
+        UINT position;
+        UINT by;
+    };
+    auto root = [](const MenuWindow& t) { return t.Root(); };
+    auto layers = [](const MenuWindow& t) { return t.Layers(); };
+    const Case cases[] = {
+        {MenuItem::Zyou, root, Id(MenuItem::Zyou), MF_BYCOMMAND},
+        {MenuItem::HoKo, root, Id(MenuItem::HoKo), MF_BYCOMMAND},
+        {MenuItem::Layer3, layers, 3, MF_BYPOSITION},
+        {MenuItem::FS, root, static_cast<UINT>(TopPosition(MenuItem::FS)), MF_BYPOSITION},
+    };
+    for (const Case& c : cases) {
+        HMENU menu = c.menu(*this);
+        platform->SetChecked(c.item, true);
+        EXPECT_TRUE(GetMenuState(menu, c.position, c.by) & MF_CHECKED) << static_cast<int>(c.item);
+        CheckMenuItem(menu, c.position, c.by | MF_UNCHECKED);
+        EXPECT_FALSE(platform->IsChecked(c.item));
+
+        platform->SetEnabled(c.item, false);
+        EXPECT_TRUE(GetMenuState(menu, c.position, c.by) & MF_GRAYED);
+        EXPECT_FALSE(platform->IsEnabled(c.item));
+        EnableMenuItem(menu, c.position, c.by | MF_ENABLED);
+        EXPECT_TRUE(platform->IsEnabled(c.item));
+    }
+}
+
+TEST_F(MenuWindow, HiddenItemKeepsItsMarksAndReturnsToItsPlace) {
+    const int count = GetMenuItemCount(Root());
+    ASSERT_FALSE(platform->IsItemVisible(MenuItem::Syouden));
+    platform->SetChecked(MenuItem::Syouden, true);
+    EXPECT_TRUE(platform->IsChecked(MenuItem::Syouden));
+    EXPECT_EQ(GetMenuItemCount(Root()), count);
+
+    platform->SetItemVisible(MenuItem::Syouden, true);
+    const int after = TopPosition(MenuItem::ScrK) + 1;
+    EXPECT_EQ(GetMenuItemCount(Root()), count + 1);
+    EXPECT_EQ(GetMenuItemID(Root(), after), Id(MenuItem::Syouden));
+    EXPECT_TRUE(GetMenuState(Root(), Id(MenuItem::Syouden), MF_BYCOMMAND) & MF_CHECKED);
+    // Items behind it are still found by position.
+    platform->SetEnabled(MenuItem::FS, true);
+    EXPECT_TRUE(platform->IsEnabled(MenuItem::FS));
+    EXPECT_NE(GetSubMenu(Root(), TopPosition(MenuItem::FS) + 1), nullptr);
+
+    platform->SetItemVisible(MenuItem::Syouden, false);
+    EXPECT_EQ(GetMenuItemCount(Root()), count);
+    EXPECT_TRUE(platform->IsChecked(MenuItem::Syouden));
+    EXPECT_TRUE(platform->IsEnabled(MenuItem::FS));
+}
+
+TEST_F(MenuWindow, MarksOutliveTheWindow) {
+    platform->SetChecked(MenuItem::BL, true);
+    platform->DestroyForm(FormId::Form2);
+    EXPECT_TRUE(platform->IsChecked(MenuItem::BL));
+}
+
+TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::vector<std::string> events;
+    } cases[] = {
+        {WM_COMMAND, Id(MenuItem::End), 0, {"MenuClick " + std::to_string(static_cast<int>(MenuItem::End))}},
+        {WM_COMMAND, Id(MenuItem::Layer7), 0, {"MenuClick " + std::to_string(static_cast<int>(MenuItem::Layer7))}},
+        {WM_COMMAND, Id(MenuItem::Menu), 0, {}},
+        {WM_COMMAND, Id(MenuItem::Count), 0, {}},
+        {WM_COMMAND, 5, 0, {}},
+        {WM_MOUSEMOVE, 1, WM_RBUTTONUP, {"Tray 517"}},
+        {WM_MOUSEMOVE, 1, WM_LBUTTONUP, {"Tray 514"}},
+    };
+    for (const Case& c : cases) {
+        sink.events.clear();
+        SendMessageW(MenuHwnd(), c.message, c.wParam, c.lParam);
+        EXPECT_EQ(sink.events, c.events) << c.wParam;
+    }
+}
+
+// The mask keeps the outermost columns transparent: drawn on a background,
+// they show the background and the meter covers the rest.
+TEST(BandIcons, AllElevenHaveTransparentOuterColumns) {
+    WindowDC screen(nullptr);
+    UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap target(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    SelectGuard select(dc.get(), target.get());
+    auto* px = static_cast<std::uint32_t*>(bits);
+    constexpr std::uint32_t kBackground = 0xFF00FF;
+    for (int k = 0; k <= 10; ++k) {
+        UniqueIcon icon = MakeBandIcon(k);
+        ASSERT_TRUE(icon) << k;
+        std::fill(px, px + 256, kBackground);
+        DrawIconEx(dc.get(), 0, 0, icon.get(), 16, 16, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        for (int y = 0; y < 16; ++y) {
+            EXPECT_EQ(px[y * 16] & 0xFFFFFF, kBackground) << k << "," << y;
+            EXPECT_EQ(px[y * 16 + 15] & 0xFFFFFF, kBackground) << k << "," << y;
+        }
+        EXPECT_NE(px[8 * 16 + 7] & 0xFFFFFF, kBackground) << k;
+    }
+}
+
+}  // namespace
+}  // namespace tv::win32::test

@@ -1,0 +1,78 @@
+#pragma once
+// A real platform with its gadget window, and a sink that writes down every
+// event the windows deliver.
+#include "platform/win32/Win32Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv::win32::test {
+
+struct RecordingSink final : EventSink {
+    std::vector<std::string> events;
+    bool recordGadgetMessages = false;
+
+    void Add(std::string e) { events.push_back(std::move(e)); }
+    static std::string N(long long v) { return std::to_string(v); }
+
+    void Form1_QueryUnload() override { Add("QueryUnload"); }
+    void Form1_DblClick() override { Add("DblClick"); }
+    void Form1_KeyUp(int k, int s) override { Add("KeyUp " + N(k) + " " + N(s)); }
+    void Form1_MouseDown(int b, int s, int x, int y) override { Add("MouseDown " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
+    void Form1_MouseMove(int b, int s, int x, int y) override { Add("MouseMove " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
+    void Form1_MouseUp(int b, int s, int x, int y) override { Add("MouseUp " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
+    void GadgetWndProc(std::uint32_t m, std::uint64_t w) override {
+        if (recordGadgetMessages) Add("GadgetWndProc " + N(m) + " " + N(static_cast<std::int32_t>(w)));  // compared as 32 bits
+    }
+    void Timer1_Timer() override { Add("Timer1"); }
+    void TrayCallback(std::uint32_t m) override { Add("Tray " + N(m)); }
+    void MenuClick(MenuItem item) override { Add("MenuClick " + N(static_cast<int>(item))); }
+    void FormLoad(FormId) override {}
+    void FormActivate(FormId) override {}
+    void FormGotFocus(FormId) override {}
+    void FormKeyPress(FormId, int) override {}
+    void FormQueryUnload(FormId) override {}
+    void ControlClick(FormId, Ctl) override {}
+    void ControlDblClick(FormId, Ctl) override {}
+    void ControlGotFocus(FormId, Ctl) override {}
+    bool ControlKeyPress(FormId, Ctl, int) override { return false; }
+};
+
+// Everything queued for this thread, the quit message included, is thrown away.
+inline bool DrainMessages() {
+    bool quit = false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            quit = true;
+            continue;
+        }
+        DispatchMessageW(&msg);
+    }
+    return quit;
+}
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DrainMessages();
+        platform = std::make_unique<Win32Platform>(GetModuleHandleW(nullptr));
+        platform->SetEventSink(&sink);
+        ASSERT_TRUE(platform->CreateGadgetWindow());
+    }
+    void TearDown() override {
+        platform->SetEventSink(nullptr);
+        platform.reset();
+        DrainMessages();
+    }
+    HWND Gadget() const { return platform->Hwnd(FormId::Form1); }
+    HWND MenuHwnd() const { return platform->Hwnd(FormId::Form2); }
+
+    RecordingSink sink;
+    std::unique_ptr<Win32Platform> platform;
+};
+
+}  // namespace tv::win32::test

@@ -1,9 +1,92 @@
 #include "settings/Settings.h"
 
 #include "core/App.h"
+#include "settings/ValueForms.h"
 
 namespace tv {
-std::u16string ReadIniValue(App&, const std::u16string&, const std::u16string&, const std::u16string& d) { return d; }
-void LoadSettings(App&) {}
-void SaveSettings(App&) {}
+
+const std::array<SettingKey, 12> kSettingKeys = {{
+    {u"POINT", u"LEFT", u"0", SettingField::FormLeft, MenuItem::Menu},
+    {u"POINT", u"TOP", u"0", SettingField::FormTop, MenuItem::Menu},
+    {u"USER", u"NAME", u"なし", SettingField::UserName, MenuItem::Menu},
+    {u"TRAY", u"IN", u"FALSE", SettingField::CheckMark, MenuItem::Zyou},
+    {u"BCONF", u"DROPINFO", u"FALSE", SettingField::CheckMark, MenuItem::BLM},
+    {u"BCONF", u"BLOG", u"FALSE", SettingField::CheckMark, MenuItem::BL},
+    {u"BCONF", u"LAFTER", u"FALSE", SettingField::CheckMark, MenuItem::LK},
+    {u"BCONF", u"OLDBATT%", u"0", SettingField::AgingRate, MenuItem::Menu},
+    {u"FCONF", u"LAYERLV", u"0", SettingField::LayerLv, MenuItem::Menu},
+    {u"FCONF", u"SIZEFIX", u"FALSE", SettingField::CheckMark, MenuItem::HoKo},
+    {u"FCONF", u"ICOLOR", u"FALSE", SettingField::CheckMark, MenuItem::IColor},
+    {u"FCONF", u"FMES", u"FALSE", SettingField::WideView, MenuItem::Menu},
+}};
+
+// The aging rate is written last, after the FCONF keys, although it belongs
+// to BCONF; in a new file it therefore still lands at the end of BCONF.
+const std::array<std::size_t, 12> kSaveOrder = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 7};
+
+namespace {
+
+constexpr int kLayerLevels = 8;
+
+// Values that do not fit their field (a position beyond what a window can
+// take, an infinity from "1e999", an aging rate beyond 16 bits, a
+// transparency level without a menu item) fall back to the key's default,
+// 0, rather than wrap around or reach the window system.
+int PositionOf(const std::u16string& text) { return ToTwips(ToSingle(ReadNumber(text))).value_or(0); }
+
+std::int32_t LayerLvOf(const std::u16string& text) {
+    const std::int32_t level = ToInt32(ReadNumber(text)).value_or(0);
+    return level >= 0 && level < kLayerLevels ? level : 0;
+}
+
+void Apply(App& app, const SettingKey& k, const std::u16string& text) {
+    switch (k.field) {
+        case SettingField::FormLeft: app.P.SetFormLeft(FormId::Form1, PositionOf(text)); break;
+        case SettingField::FormTop: app.P.SetFormTop(FormId::Form1, PositionOf(text)); break;
+        case SettingField::UserName: app.S.UserName = text; break;
+        case SettingField::CheckMark: app.P.SetChecked(k.item, ReadBoolean(text)); break;
+        case SettingField::AgingRate: app.S.AgingRate = ToInt16(ReadNumber(text)).value_or(0); break;
+        case SettingField::LayerLv:
+            app.S.LayerLv = LayerLvOf(text);
+            app.P.SetChecked(LayerItem(app.S.LayerLv), true);
+            break;
+        case SettingField::WideView: app.S.WideView = ReadBoolean(text); break;
+    }
+}
+
+std::u16string TextOf(App& app, const SettingKey& k) {
+    switch (k.field) {
+        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).left));
+        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).top));
+        case SettingField::UserName: return app.S.UserName;
+        case SettingField::CheckMark: return BooleanText(app.P.IsChecked(k.item));
+        case SettingField::AgingRate: return IntegerText(app.S.AgingRate);
+        case SettingField::LayerLv: return IntegerText(app.S.LayerLv);
+        case SettingField::WideView: return BooleanText(app.S.WideView);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::u16string ReadIniValue(App& app, const std::u16string& section, const std::u16string& key,
+                            const std::u16string& defaultText) {
+    std::u16string text = app.P.GetProfileString(section, key, defaultText, app.S.IniFile);
+    if (const auto nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
+    return text;
+}
+
+// Each value takes effect before the next key is read.
+void LoadSettings(App& app) {
+    for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, k.defaultText));
+}
+
+// Every key is written at every exit, changed or not.
+void SaveSettings(App& app) {
+    for (std::size_t index : kSaveOrder) {
+        const SettingKey& k = kSettingKeys[index];
+        app.P.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
+    }
+}
+
 }  // namespace tv

@@ -1,0 +1,32 @@
+#pragma once
+// The value forms of the settings file: reading numbers and Booleans from
+// text, converting them to their fields, and writing them back as text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// The leading number of the text; 0 when there is none.
+double ReadNumber(std::u16string_view text);
+
+// Single precision; beyond its range the value becomes an infinity.
+float ToSingle(double value);
+
+// Round to the nearest integer, halves to even.
+double RoundHalfEven(double value);
+
+// The number in the field's range after rounding, or nothing when it does not fit.
+std::optional<std::int16_t> ToInt16(double value);
+std::optional<std::int32_t> ToInt32(double value);
+// A window position in whole twips from the single-precision value.
+std::optional<int> ToTwips(float value);
+
+bool ReadBoolean(std::u16string_view text);
+
+std::u16string NumberText(float value);
+std::u16string IntegerText(std::int64_t value);
+std::u16string BooleanText(bool value);
+
+}  // namespace tv

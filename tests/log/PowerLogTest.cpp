@@ -1,0 +1,236 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "log/PowerLog.h"
+#include "platform/fake/FakeIni.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/CallMatch.h"
+
+namespace tv {
+namespace {
+
+constexpr char16_t kLog[] = u"C:\\Tools\\tv.log";
+constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
+constexpr char16_t kRotated[] = u"C:\\Tools\\tv160501123456.log";
+constexpr char kHead[] = "05-01-2016 12:34:56,";
+
+struct PowerLogTest : ::testing::Test {
+    fake::FakePlatform fp;
+    App app{fp};
+
+    PowerLogTest() {
+        app.S.LogFile = kLog;
+        app.S.IniFile = kIni;
+        app.S.AcStat = 1;
+        app.S.BattPer = 87;
+    }
+    std::string& LogBytes() { return fp.files[kLog].bytes; }
+    void Start(bool logging, bool atExit) {
+        fp.Item(MenuItem::BL).checked = logging;
+        fp.Item(MenuItem::LK).checked = atExit;
+        OpenLog(app, 0);
+    }
+    std::size_t Writes() const { return fp.Only({"WriteFromStart"}).size(); }
+};
+
+TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
+    const struct {
+        int ac, per, code;
+        std::string line;
+    } cases[] = {
+        {1, 87, 1, "AC, 87,App Start"},  {1, 87, 2, "AC, 87,App End"},       {0, 86, 3, "DC, 86,Logging"},
+        {255, 40, 3, "DC, 40,Logging"},  {1, 255, 3, "Non,,Logging"},        {0, 300, 4, "Non,,Log Start"},
+        {1, 87, 5, "AC, 87,Log End"},    {1, 100, 6, "AC, 100,Battery%"},    {0, 0, 7, "DC, 0,LogFileOpen"},
+        {1, 87, 8, "AC, 87,LogFileCacheOn"}, {1, 87, 9, "AC, 87,LogFileCacheOff"},
+        {1, 87, 0, ""},                  {1, 87, 10, ""},                    {1, 87, -1, ""},
+    };
+    for (const auto& c : cases) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        a.S.AcStat = c.ac;
+        a.S.BattPer = c.per;
+        p.Item(MenuItem::BL).checked = true;
+        OpenLog(a, 0);
+        LogEvent(a, c.code);
+        EXPECT_EQ(p.files[kLog].bytes, c.line.empty() ? "" : kHead + c.line + "\r\n") << "code " << c.code;
+    }
+
+    fp.now = {2009, 1, 2, 3, 4, 5};
+    Start(true, false);
+    LogEvent(app, 1);
+    EXPECT_EQ(LogBytes(), "01-02-2009 03:04:05,AC, 87,App Start\r\n");
+}
+
+TEST_F(PowerLogTest, PutsNewLinesInFrontOfTheOldOnesThroughOneOpenFile) {
+    const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n";
+    LogBytes() = old;
+    Start(true, false);
+    EXPECT_EQ(app.S.LogBuf, fake::Utf16(old));
+    LogEvent(app, 1);
+    app.S.BattPer = 86;
+    LogEvent(app, 3);
+    EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 86,Logging\r\n" + kHead + "AC, 87,App Start\r\n" + old);
+    EXPECT_EQ(fp.Only({"OpenFileRW"}).size(), 1u);
+    EXPECT_TRUE(fp.Only({"CloseFile"}).empty());
+
+    OpenLog(app, 1);
+    EXPECT_EQ(fp.Only({"CloseFile"}).size(), 1u);
+    EXPECT_EQ(app.S.LogHandle, 0);
+}
+
+TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
+    Start(true, false);
+    test::ExpectCalls(fp.calls, {{"FileExists", {"C:\\Tools\\tv.log"}}, {"OpenFileRW", {"C:\\Tools\\tv.log"}}});
+    ASSERT_TRUE(fp.files.count(kLog));
+    EXPECT_EQ(LogBytes(), "");
+    EXPECT_NE(app.S.LogHandle, 0);
+    EXPECT_TRUE(app.S.LogBuf.empty());
+}
+
+TEST_F(PowerLogTest, RotatesOnlyALogAbove25000Bytes) {
+    for (std::size_t size : {std::size_t{25000}, std::size_t{25001}}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        const std::string old(size, 'x');
+        p.files[kLog].bytes = old;
+        OpenLog(a, 0);
+        const bool rotated = size > 25000;
+        EXPECT_EQ(p.files.count(kRotated), rotated ? 1u : 0u) << size;
+        if (rotated) {
+            EXPECT_EQ(p.files[kRotated].bytes, old);
+        }
+        EXPECT_EQ(p.files[kLog].bytes, rotated ? "" : old) << size;
+        EXPECT_EQ(a.S.LogBuf.size(), rotated ? 0u : size);
+        EXPECT_NE(a.S.LogHandle, 0) << size;
+    }
+}
+
+TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
+    EXPECT_EQ(RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, 0), kRotated);
+    EXPECT_EQ(RotatedLogName(kLog, {2105, 12, 31, 23, 59, 8}, 2), u"C:\\Tools\\tv051231235908-2.log");
+
+    const char16_t* names[] = {kRotated, u"C:\\Tools\\tv160501123456-1.log", u"C:\\Tools\\tv160501123456-2.log"};
+    for (char fill : {'a', 'b', 'c'}) {
+        LogBytes() = std::string(25001, fill);
+        App run(fp);
+        run.S.LogFile = kLog;
+        OpenLog(run, 0);
+        EXPECT_NE(run.S.LogHandle, 0) << fill;
+        EXPECT_EQ(LogBytes(), "") << fill;
+        OpenLog(run, 1);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fp.files[names[i]].bytes, std::string(25001, "abc"[i])) << i;
+}
+
+TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
+    const struct {
+        const char* name;
+        std::function<void(App&)> force;
+    } cases[] = {
+        {"Log End",
+         [](App& a) {
+             a.P.SetChecked(MenuItem::BL, false);
+             a.P.SetEnabled(MenuItem::LK, false);
+             LogEvent(a, 5);
+         }},
+        {"LogFileOpen", [](App& a) { LogEvent(a, 7); }},
+        {"LogFileCacheOff",
+         [](App& a) {
+             a.P.SetChecked(MenuItem::LK, false);
+             LogEvent(a, 9);
+         }},
+    };
+    for (const auto& c : cases) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        a.S.AcStat = 1;
+        a.S.BattPer = 87;
+        p.files[kLog].bytes = "old\r\n";
+        p.Item(MenuItem::BL).checked = true;
+        p.Item(MenuItem::LK).checked = true;
+        OpenLog(a, 0);
+        for (int code : {1, 3, 8}) LogEvent(a, code);
+        EXPECT_TRUE(p.Only({"WriteFromStart"}).empty()) << c.name;
+        EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
+
+        c.force(a);
+        EXPECT_EQ(p.files[kLog].bytes, std::string(kHead) + "AC, 87," + c.name + "\r\n" + kHead +
+                                           "AC, 87,LogFileCacheOn\r\n" + kHead + "AC, 87,Logging\r\n" + kHead +
+                                           "AC, 87,App Start\r\nold\r\n")
+            << c.name;
+    }
+}
+
+TEST_F(PowerLogTest, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
+    Start(true, true);
+    LogEvent(app, 1);
+    LogEvent(app, 3);
+    ASSERT_EQ(Writes(), 0u);
+    fp.ClearCalls();
+
+    app.Form1_QueryUnload();
+    test::ExpectSubsequence(fp.calls, {
+        {"WriteProfileString", {"BCONF", "LAFTER", "True", "*"}},
+        {"SetChecked", {"LK", "false"}},
+        {"WriteFromStart", {"*"}},
+        {"CloseFile", {"*"}},
+    });
+    EXPECT_EQ(fake::IniRead(fp.files[kIni].bytes, "BCONF", "LAFTER", ""), "True");
+    EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,App End\r\n" + kHead + "AC, 87,Logging\r\n" + kHead +
+                              "AC, 87,App Start\r\n");
+    EXPECT_EQ(app.S.LogHandle, 0);
+}
+
+TEST_F(PowerLogTest, LoggingOffRecordsOnlyLogEnd) {
+    Start(false, true);
+    for (int code : {1, 3, 7, 9}) LogEvent(app, code);
+    EXPECT_TRUE(app.S.LogBuf.empty());
+    EXPECT_FALSE(fp.Item(MenuItem::LK).enabled);
+    EXPECT_EQ(Writes(), 0u);
+
+    LogEvent(app, 5);
+    EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,Log End\r\n");
+}
+
+TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
+    for (std::size_t size : {std::size_t{100}, std::size_t{25001}}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        const std::string old(size, 'x');
+        p.files[kLog] = {old, true};
+        p.Item(MenuItem::BL).checked = true;
+        OpenLog(a, 0);
+        for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen})
+            EXPECT_FALSE(p.Item(m).enabled) << fake::Str(m) << " " << size;
+        EXPECT_EQ(a.S.LogHandle, 0);
+
+        for (int code : {1, 3, 7, 2}) LogEvent(a, code);
+        EXPECT_TRUE(a.S.LogBuf.empty()) << size;
+        EXPECT_TRUE(p.Item(MenuItem::BL).checked) << "the setting is saved unchanged";
+        EXPECT_EQ(p.files.size(), 1u) << size;
+        EXPECT_EQ(p.files[kLog].bytes, old);
+    }
+}
+
+// Bytes the code page cannot carry come back as one '?' each, so the log
+// written can be shorter than the file it replaces.
+TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {
+    std::string old;
+    for (int i = 0; i < 60; ++i) old += "\xE3\x81";
+    old += "\r\n";
+    LogBytes() = old;
+    Start(true, false);
+    LogEvent(app, 3);
+    EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,Logging\r\n" + std::string(60, '?') + "\r\n");
+    EXPECT_EQ(LogBytes(), fp.ToAnsi(app.S.LogBuf));
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,185 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "platform/fake/FakePlatform.h"
+#include "settings/Settings.h"
+#include "support/CallMatch.h"
+
+namespace tv {
+namespace {
+
+constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
+
+struct SettingsTest : ::testing::Test {
+    fake::FakePlatform fp;
+    App app{fp};
+
+    SettingsTest() { app.S.IniFile = kIni; }
+    std::string& IniBytes() { return fp.files[kIni].bytes; }
+};
+
+TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
+    fp.files[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
+    LoadSettings(app);
+    test::ExpectCalls(fp.calls, {
+        {"GetProfileString", {"POINT", "LEFT", "0", "C:\\Tools\\tv.ini"}},
+        {"SetFormLeft", {"Form1", "1530"}},
+        {"GetProfileString", {"POINT", "TOP", "0", "*"}},
+        {"SetFormTop", {"Form1", "450"}},
+        {"GetProfileString", {"USER", "NAME", "なし", "*"}},
+        {"GetProfileString", {"TRAY", "IN", "FALSE", "*"}},
+        {"SetChecked", {"Zyou", "false"}},
+        {"GetProfileString", {"BCONF", "DROPINFO", "FALSE", "*"}},
+        {"SetChecked", {"BLM", "false"}},
+        {"GetProfileString", {"BCONF", "BLOG", "FALSE", "*"}},
+        {"SetChecked", {"BL", "false"}},
+        {"GetProfileString", {"BCONF", "LAFTER", "FALSE", "*"}},
+        {"SetChecked", {"LK", "false"}},
+        {"GetProfileString", {"BCONF", "OLDBATT%", "0", "*"}},
+        {"GetProfileString", {"FCONF", "LAYERLV", "0", "*"}},
+        {"SetChecked", {"Layer(3)", "true"}},
+        {"GetProfileString", {"FCONF", "SIZEFIX", "FALSE", "*"}},
+        {"SetChecked", {"HoKo", "false"}},
+        {"GetProfileString", {"FCONF", "ICOLOR", "FALSE", "*"}},
+        {"SetChecked", {"IColor", "false"}},
+        {"GetProfileString", {"FCONF", "FMES", "FALSE", "*"}},
+    });
+    EXPECT_EQ(app.S.UserName, u"なし");
+    EXPECT_EQ(app.S.LayerLv, 3);
+}
+
+// One key at a time, present, missing, malformed or out of range: what the program takes.
+TEST_F(SettingsTest, LoadReadsEachValueForm) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: the key is missing
+        std::string want;
+    } cases[] = {
+        {"POINT", "LEFT", nullptr, "0"},       {"POINT", "LEFT", " 1530", "1530"},  {"POINT", "LEFT", "-300", "-300"},
+        {"POINT", "LEFT", "2.5", "2"},         {"POINT", "LEFT", "3.5", "4"},       {"POINT", "LEFT", "&H10", "16"},
+        {"POINT", "LEFT", "abc", "0"},         {"POINT", "LEFT", "1e30", "0"},      {"POINT", "LEFT", "1e999", "0"},
+        {"POINT", "LEFT", "-1e999", "0"},      {"POINT", "LEFT", "3000000000", "0"},
+        {"POINT", "TOP", " 450", "450"},       {"POINT", "TOP", "1e999", "0"},
+        {"USER", "NAME", nullptr, "なし"},     {"USER", "NAME", "", ""},            {"USER", "NAME", "山田 Taro", "山田 Taro"},
+        {"TRAY", "IN", nullptr, "0"},          {"TRAY", "IN", "true", "1"},         {"TRAY", "IN", "TRUE", "1"},
+        {"TRAY", "IN", "1", "1"},              {"TRAY", "IN", "-1", "1"},           {"TRAY", "IN", "0", "0"},
+        {"TRAY", "IN", "False", "0"},          {"TRAY", "IN", "", "0"},             {"TRAY", "IN", "maybe", "0"},
+        {"BCONF", "DROPINFO", "True", "1"},    {"BCONF", "BLOG", "True", "1"},      {"BCONF", "LAFTER", "True", "1"},
+        {"FCONF", "SIZEFIX", "True", "1"},     {"FCONF", "ICOLOR", "True", "1"},    {"FCONF", "FMES", "True", "1"},
+        {"FCONF", "FMES", nullptr, "0"},
+        {"BCONF", "OLDBATT%", nullptr, "0"},   {"BCONF", "OLDBATT%", "12.5", "12"}, {"BCONF", "OLDBATT%", "13.5", "14"},
+        {"BCONF", "OLDBATT%", "12abc", "12"},  {"BCONF", "OLDBATT%", "abc", "0"},   {"BCONF", "OLDBATT%", "150", "150"},
+        {"BCONF", "OLDBATT%", "-5", "-5"},     {"BCONF", "OLDBATT%", "32767", "32767"},
+        {"BCONF", "OLDBATT%", "32768", "0"},   {"BCONF", "OLDBATT%", "-40000", "0"}, {"BCONF", "OLDBATT%", "1e999", "0"},
+        {"FCONF", "LAYERLV", nullptr, "0"},    {"FCONF", "LAYERLV", " 3", "3"},     {"FCONF", "LAYERLV", "2.5", "2"},
+        {"FCONF", "LAYERLV", "7", "7"},        {"FCONF", "LAYERLV", "8", "0"},      {"FCONF", "LAYERLV", "-1", "0"},
+        {"FCONF", "LAYERLV", "4294967299", "0"},
+    };
+    for (const auto& c : cases) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.IniFile = kIni;
+        if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
+        LoadSettings(a);
+
+        const std::string key = c.key;
+        std::string got;
+        auto checked = [&](MenuItem m) { return p.Item(m).checked ? "1" : "0"; };
+        auto last = [&](const char* op) { return p.Only({op}).back().args.back(); };
+        if (key == "LEFT") got = last("SetFormLeft");
+        if (key == "TOP") got = last("SetFormTop");
+        if (key == "NAME") got = fake::Utf8(a.S.UserName);
+        if (key == "IN") got = checked(MenuItem::Zyou);
+        if (key == "DROPINFO") got = checked(MenuItem::BLM);
+        if (key == "BLOG") got = checked(MenuItem::BL);
+        if (key == "LAFTER") got = checked(MenuItem::LK);
+        if (key == "SIZEFIX") got = checked(MenuItem::HoKo);
+        if (key == "ICOLOR") got = checked(MenuItem::IColor);
+        if (key == "FMES") got = a.S.WideView ? "1" : "0";
+        if (key == "OLDBATT%") got = std::to_string(a.S.AgingRate);
+        if (key == "LAYERLV") {
+            got = std::to_string(a.S.LayerLv);
+            for (int n = 0; n < 8; ++n)
+                EXPECT_EQ(p.Item(LayerItem(n)).checked, n == a.S.LayerLv) << "Layer(" << n << ") for " << c.value;
+        }
+        EXPECT_EQ(got, c.want) << c.section << "/" << c.key << "=" << (c.value ? c.value : "(missing)");
+    }
+}
+
+TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
+    fp.Form(FormId::Form1).rect = {1530, -15, 1530, 360};
+    app.S.UserName = u"Taro";
+    fp.Item(MenuItem::Zyou).checked = true;
+    fp.Item(MenuItem::LK).checked = true;
+    app.S.AgingRate = -7;
+    app.S.LayerLv = 7;
+    app.S.WideView = true;
+    SaveSettings(app);
+    test::ExpectCalls(fp.Only({"WriteProfileString"}), {
+        {"WriteProfileString", {"POINT", "LEFT", " 1530", "C:\\Tools\\tv.ini"}},
+        {"WriteProfileString", {"POINT", "TOP", "-15", "*"}},
+        {"WriteProfileString", {"USER", "NAME", "Taro", "*"}},
+        {"WriteProfileString", {"TRAY", "IN", "True", "*"}},
+        {"WriteProfileString", {"BCONF", "DROPINFO", "False", "*"}},
+        {"WriteProfileString", {"BCONF", "BLOG", "False", "*"}},
+        {"WriteProfileString", {"BCONF", "LAFTER", "True", "*"}},
+        {"WriteProfileString", {"FCONF", "LAYERLV", " 7", "*"}},
+        {"WriteProfileString", {"FCONF", "SIZEFIX", "False", "*"}},
+        {"WriteProfileString", {"FCONF", "ICOLOR", "False", "*"}},
+        {"WriteProfileString", {"FCONF", "FMES", "True", "*"}},
+        {"WriteProfileString", {"BCONF", "OLDBATT%", "-7", "*"}},
+    });
+}
+
+TEST_F(SettingsTest, ANewFileHoldsTheDefaultsInSectionOrder) {
+    LoadSettings(app);
+    SaveSettings(app);
+    EXPECT_EQ(IniBytes(),
+              "[POINT]\r\nLEFT= 0\r\nTOP= 0\r\n"
+              "[USER]\r\nNAME=なし\r\n"
+              "[TRAY]\r\nIN=False\r\n"
+              "[BCONF]\r\nDROPINFO=False\r\nBLOG=False\r\nLAFTER=False\r\nOLDBATT%= 0\r\n"
+              "[FCONF]\r\nLAYERLV= 0\r\nSIZEFIX=False\r\nICOLOR=False\r\nFMES=False\r\n");
+}
+
+TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
+    const std::string foreign = "[EXTRA]\r\nFOO=bar\r\n[BCONF]\r\nOLDBATT%=3\r\nMINE=1\r\n";
+    IniBytes() = foreign;
+    fp.Form(FormId::Form1).rect = {1530, 450, 1530, 360};
+    app.S.UserName = u"山田 Taro";
+    for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
+        fp.Item(m).checked = true;
+    app.S.AgingRate = 150;
+    app.S.LayerLv = 5;
+    app.S.WideView = true;
+    SaveSettings(app);
+
+    EXPECT_EQ(IniBytes(),
+              "[EXTRA]\r\nFOO=bar\r\n"
+              "[BCONF]\r\nOLDBATT%= 150\r\nMINE=1\r\nDROPINFO=True\r\nBLOG=True\r\nLAFTER=True\r\n"
+              "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n"
+              "[USER]\r\nNAME=山田 Taro\r\n"
+              "[TRAY]\r\nIN=True\r\n"
+              "[FCONF]\r\nLAYERLV= 5\r\nSIZEFIX=True\r\nICOLOR=True\r\nFMES=True\r\n");
+
+    fake::FakePlatform next;
+    next.files = fp.files;
+    App again(next);
+    again.S.IniFile = kIni;
+    LoadSettings(again);
+    EXPECT_EQ(next.Form(FormId::Form1).rect.left, 1530);
+    EXPECT_EQ(next.Form(FormId::Form1).rect.top, 450);
+    EXPECT_EQ(again.S.UserName, u"山田 Taro");
+    for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
+        EXPECT_TRUE(next.Item(m).checked) << fake::Str(m);
+    EXPECT_TRUE(next.Item(MenuItem::Layer5).checked);
+    EXPECT_EQ(again.S.AgingRate, 150);
+    EXPECT_EQ(again.S.LayerLv, 5);
+    EXPECT_TRUE(again.S.WideView);
+}
+
+}  // namespace
+}  // namespace tv

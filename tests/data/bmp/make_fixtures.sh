@@ -12,7 +12,7 @@ draw15=(-fill red -draw 'point 0,0' -fill lime -draw 'point 1,0' -fill blue -dra
         -fill 'rgb(192,192,192)' -draw 'point 4,1' -fill 'rgb(128,0,0)' -draw 'point 0,2'
         -fill 'rgb(0,128,0)' -draw 'point 1,2' -fill 'rgb(0,0,128)' -draw 'point 2,2'
         -fill 'rgb(128,128,0)' -draw 'point 3,2' -fill 'rgb(0,128,128)' -draw 'point 4,2')
-more3=(-fill 'rgb(1,2,3)' -draw 'point 5,0' -fill 'rgb(10,20,30)' -draw 'point 5,1'
+more3=(-fill 'rgb(40,50,60)' -draw 'point 5,0' -fill 'rgb(10,20,30)' -draw 'point 5,1'
        -fill 'rgb(200,100,50)' -draw 'point 5,2')
 convert -compress None -size 5x3 xc:black "${draw15[@]}" -type Palette BMP3:im4.bmp
 convert -compress None -size 5x3 xc:black "${draw15[@]}" -type TrueColor BMP3:im24.bmp

@@ -1,0 +1,159 @@
+#include "display/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "display/BmpFixtures.h"
+#include "resources/BuiltInSheet.h"
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using test::Expected;
+
+TEST(Renderer, GaugeLevelIsTheLastLitCell) {
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 0},    {5, 0},    {6, 1},     {10, 1},   {50, 9},  {51, 10},
+                                         {96, 19}, {100, 19}, {254, 50}, {255, -1}, {1000, -1}, {-4, -1}, {-5, -2}};
+    for (auto [per, level] : cases) EXPECT_EQ(GaugeLevel(per), level) << per;
+}
+
+// The window as startup leaves it, with the recording cleared.
+struct Drawn : test::Gadget {
+    explicit Drawn(bool wide = false) {
+        fp.SetPower(0, 54, 5000);
+        Start();
+        app.S.WideView = wide;
+        RedrawGadget(app);
+        fp.ClearCalls();
+    }
+};
+
+TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
+    Drawn g;
+    g.app.S.WideView = true;
+    RedrawGadget(g.app);
+    test::ExpectCalls(g.fp.Only({"SetFormHeight", "SetWindowRegion", "ToolTipNewRect", "ToolTipUpdateText", "RefreshForm"}),
+                      {
+                          {"SetFormHeight", {"Form1", "345"}},
+                          {"SetWindowRegion", {"Form1", "(0,0,102,22)", "(1,22,100,1)"}},
+                          {"ToolTipNewRect", {"*", "Form1", "(0,0,102,23)"}},
+                          {"ToolTipUpdateText", {"*", "Form1", "(0,0,102,23)", std::string("バッテリー使用中: 54% (残り時間 1:23)") + '\0'}},
+                          {"RefreshForm", {"Form1"}},
+                      });
+}
+
+TEST(Renderer, OneRowRedrawLeavesTheRegion) {
+    Drawn g(true);
+    g.app.S.WideView = false;
+    RedrawGadget(g.app);
+    test::ExpectCalls(g.fp.Only({"SetFormHeight", "SetWindowRegion", "ToolTipNewRect", "RefreshForm"}),
+                      {
+                          {"SetFormHeight", {"Form1", "345"}},
+                          {"SetFormHeight", {"Form1", "180"}},
+                          {"ToolTipNewRect", {"*", "Form1", "(0,0,102,12)"}},
+                          {"RefreshForm", {"Form1"}},
+                      });
+}
+
+TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
+    Drawn g;
+    g.app.S.BattPer = 255;
+    DrawStatus(g.app);
+    EXPECT_EQ(g.app.S.GaugeLv, -1);
+    EXPECT_EQ(std::u16string(g.app.S.TrayNid.szTip, 15), std::u16string(u"バッテリーが見つかりません。") + u'\0');
+    EXPECT_EQ(g.app.S.TrayNid.szTip[63], u' ');
+    EXPECT_TRUE(g.fp.Only({"RefreshForm"}).empty());
+    test::ExpectCalls(g.fp.Only({"ToolTipUpdateText"}), {{"ToolTipUpdateText", {"*", "*", "*", std::string("バッテリーが見つかりません。") + '\0'}}});
+}
+
+// --- Skins ------------------------------------------------------------------
+
+constexpr std::uint32_t kWindowColour = 0xF0F0F0;
+
+struct Skinned : Drawn {
+    Skinned() { fp.windowColor = kWindowColour; }
+    void UserSkin(const std::string& bytes) { fp.files[app.S.BmpFile].bytes = bytes; }
+};
+
+// Picture1 holds the built-in sheet at (0, 0) except inside `except`, and the
+// window colour outside the sheet.
+::testing::AssertionResult CanvasIsBuiltIn(const PixelBuffer& canvas, Rect except = {}) {
+    const PixelBuffer& sheet = BuiltInSheet();
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            if (x >= except.x && x < except.x + except.w && y >= except.y && y < except.y + except.h) continue;
+            const std::uint32_t want = x < sheet.width && y < sheet.height ? sheet.At(x, y) : kWindowColour;
+            if (canvas.At(x, y) != want) return ::testing::AssertionFailure() << "canvas differs at " << x << "," << y;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Renderer, CanvasStartsInTheWindowColourUnderTheSheet) {
+    test::Gadget g;
+    g.fp.windowColor = kWindowColour;
+    g.Start();
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
+}
+
+TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
+    test::Gadget g;
+    g.fp.windowColor = kWindowColour;
+    g.Start();
+    const PixelBuffer before = g.app.BackBuffer;
+    g.fp.files[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+
+    IColor_Click(g.app);
+    EXPECT_TRUE(g.fp.IsChecked(MenuItem::IColor));
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1, {0, 0, 100, 20}));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(g.app.Picture1.At(x, y), 0x123456u) << x << "," << y;
+    EXPECT_EQ(g.app.BackBuffer.At(0, 0), 0x123456u);       // the frame comes from the skin
+    EXPECT_EQ(g.app.BackBuffer.At(20, 3), before.At(20, 3));  // the cells still from the built-in sheet
+
+    IColor_Click(g.app);
+    EXPECT_FALSE(g.fp.IsChecked(MenuItem::IColor));
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
+    EXPECT_EQ(g.app.BackBuffer.px, before.px);
+    test::ExpectSubsequence(g.fp.calls, {{"SetTopmost", {"Form1"}}, {"SetChecked", {"IColor", "true"}},
+                                         {"LoadBitmapFile", {}}, {"RefreshForm", {}}, {"ToolTipUpdateText", {}},
+                                         {"SetTopmost", {"Form1"}}, {"SetChecked", {"IColor", "false"}}});
+}
+
+TEST(Renderer, LargeUserSkinIsCutAtTheCanvas) {
+    test::Gadget g;
+    g.Start();
+    g.fp.files[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(300, 80, 0x00AA55));
+    IColor_Click(g.app);
+    for (std::uint32_t p : g.app.Picture1.px) ASSERT_EQ(p, 0x00AA55u);
+}
+
+TEST(Renderer, UnreadableUserSkinChangesNothing) {
+    const std::string valid = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+    const std::string cases[] = {"", valid.substr(0, valid.size() - 1), "BM" + std::string(60, '\xff')};
+    for (const std::string& bytes : cases) {
+        test::Gadget g;
+        g.fp.windowColor = kWindowColour;
+        g.Start();
+        if (!bytes.empty()) g.fp.files[g.app.S.BmpFile].bytes = bytes;  // the empty case: no file at all
+        const PixelBuffer before = g.app.BackBuffer;
+        IColor_Click(g.app);
+        EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
+        EXPECT_EQ(g.app.BackBuffer.px, before.px);
+    }
+}
+
+TEST(Renderer, MissingSkinAtStartShowsAPlainField) {
+    fake::FakePlatform fp;
+    fp.windowColor = kWindowColour;
+    App app(fp);
+    app.Picture1 = PixelBuffer(kCanvasWidth, kCanvasHeight, kWindowColour);
+    fp.SetChecked(MenuItem::IColor, true);
+    app.S.WideView = true;
+    LoadSkin(app);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 102; ++x) ASSERT_EQ(app.BackBuffer.At(x, y), kWindowColour) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace tv

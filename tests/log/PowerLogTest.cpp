@@ -219,6 +219,27 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
     }
 }
 
+// Writing the log over a file whose lines never reached LogBuf would destroy them.
+TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
+    for (FileError error : {FileError::Other, FileError::PermissionDenied}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        p.files[kLog].bytes = "old\r\n";
+        p.files[kLog].readError = error;
+        p.Item(MenuItem::BL).checked = true;
+        OpenLog(a, 0);
+        EXPECT_EQ(a.S.LogHandle, 0);
+        EXPECT_EQ(p.Only({"CloseFile"}).size(), 1u) << "the handle is given back";
+        const bool denied = error == FileError::PermissionDenied;
+        for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.Item(m).enabled, !denied);
+
+        for (int code : {1, 3, 5}) LogEvent(a, code);
+        EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
+        EXPECT_TRUE(p.Only({"WriteFromStart"}).empty());
+    }
+}
+
 // Bytes the code page cannot carry come back as one '?' each, so the log
 // written can be shorter than the file it replaces.
 TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {

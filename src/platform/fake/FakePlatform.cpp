@@ -421,6 +421,7 @@ FileError FakePlatform::ReadWholeFile(FileHandle file, std::string& bytes) {
     Rec("ReadWholeFile", file);
     auto h = handles_.find(file);
     if (h == handles_.end()) return FileError::Other;
+    if (files[h->second].readError != FileError::None) return files[h->second].readError;
     bytes = files[h->second].bytes;
     return FileError::None;
 }

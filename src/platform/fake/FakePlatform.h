@@ -43,6 +43,7 @@ struct FakeForm {
 struct FakeFile {
     std::string bytes;
     bool locked = false;  // held by another process without sharing
+    FileError readError = FileError::None;  // what reading it answers
 };
 
 struct MenuState {

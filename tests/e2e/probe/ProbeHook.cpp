@@ -1,0 +1,83 @@
+// Loaded into the gadget's process by a WH_GETMESSAGE hook: menus are
+// per-process objects, so only code inside that process can read them.
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "Json.h"
+#include "ProbeShared.h"
+
+namespace {
+
+std::string MenuOfWindow(const std::wstring& title) {
+    HWND window = FindWindowW(nullptr, title.c_str());
+    if (!window) return "{\"error\":\"no window\"}";
+    HMENU menu = GetMenu(window);
+    if (!menu) return "{\"error\":\"no menu\"}";
+    return "{\"items\":" + probe::DescribeMenu(menu) + "}";
+}
+
+// The popup menus on screen: the menu windows of the system class #32768.
+std::string OpenPopups() {
+    std::string out = "{\"popups\":[";
+    bool first = true;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        if (pid != GetCurrentProcessId() || !IsWindowVisible(w)) continue;
+        auto menu = reinterpret_cast<HMENU>(SendMessageW(w, MN_GETHMENU, 0, 0));
+        if (!menu) continue;
+        RECT r{};
+        GetWindowRect(w, &r);
+        if (!first) out += ",";
+        first = false;
+        out += "{\"rect\":[" + probe::Num(r.left) + "," + probe::Num(r.top) + "," +
+               probe::Num(r.right - r.left) + "," + probe::Num(r.bottom - r.top) + "]";
+        out += ",\"items\":" + probe::DescribeMenu(menu) + "}";
+    }
+    return out + "]}";
+}
+
+std::string Answer(const std::wstring& query) {
+    auto tab = query.find(L'\t');
+    std::wstring verb = query.substr(0, tab);
+    std::wstring arg = tab == std::wstring::npos ? L"" : query.substr(tab + 1);
+    if (verb == L"menu") return MenuOfWindow(arg);
+    if (verb == L"popup") return OpenPopups();
+    return "{\"error\":\"unknown query\"}";
+}
+
+void Serve(DWORD askerPid) {
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, probe::MappingName(askerPid).c_str());
+    HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, probe::DoneEventName(askerPid).c_str());
+    if (mapping && done) {
+        if (auto* view = static_cast<char*>(
+                MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, probe::kMappingBytes))) {
+            auto* query = reinterpret_cast<wchar_t*>(view);
+            query[probe::kQueryChars - 1] = 0;
+            std::string answer = Answer(query);
+            size_t room = probe::kMappingBytes - probe::kAnswerOffset - 1;
+            if (answer.size() > room) answer = "{\"error\":\"answer too long\"}";
+            std::memcpy(view + probe::kAnswerOffset, answer.c_str(), answer.size() + 1);
+            UnmapViewOfFile(view);
+        }
+        SetEvent(done);
+    }
+    if (mapping) CloseHandle(mapping);
+    if (done) CloseHandle(done);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK ProbeGetMsgProc(int code, WPARAM removed, LPARAM lp) {
+    static const UINT queryMessage = RegisterWindowMessageW(probe::kQueryMessage);
+    auto* msg = reinterpret_cast<MSG*>(lp);
+    if (code == HC_ACTION && removed == PM_REMOVE && msg->message == queryMessage) {
+        Serve(static_cast<DWORD>(msg->wParam));
+        msg->message = WM_NULL;  // the gadget never sees the query
+    }
+    return CallNextHookEx(nullptr, code, removed, lp);
+}

@@ -1,0 +1,127 @@
+// The global hot keys: atoms, registration, dispatch through the subclassed
+// gadget window and their removal at exit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/HotKeys.h"
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using test::ExpectCalls;
+
+// String atoms start at 0xC000, so their widened identifiers are negative.
+constexpr std::int32_t kAtom1 = -16384, kAtom3 = -16383, kAtom4 = -16382;
+
+TEST(HotKeys, AtomsAreKeptSignedAndRegisteredWidened) {
+    test::Gadget g;
+    g.Start();
+    ExpectCalls(g.fp.Only({"GlobalAddAtom", "RegisterHotKey", "HookGadget"}),
+                {{"GlobalAddAtom", {"HOTKEY1"}},
+                 {"GlobalAddAtom", {"HOTKEY3"}},
+                 {"GlobalAddAtom", {"HOTKEY4"}},
+                 {"RegisterHotKey", {"Form1", std::to_string(kAtom1), "8", "76"}},
+                 {"RegisterHotKey", {"Form1", "0", "8", "83"}},
+                 {"RegisterHotKey", {"Form1", std::to_string(kAtom3), "8", "78"}},
+                 {"RegisterHotKey", {"Form1", std::to_string(kAtom4), "8", "80"}},
+                 {"HookGadget", {"Form1"}}});
+    EXPECT_EQ(g.app.S.HotKeyId[0], kAtom1);
+    EXPECT_EQ(g.app.S.HotKeyId[1], 0);
+    EXPECT_EQ(g.app.S.OldWndProc, g.fp.hookedPrevious);
+}
+
+TEST(HotKeys, ExitUnregistersThenDeletesTheAtomsAndRestoresTheProcedure) {
+    test::Gadget g;
+    g.Start();
+    g.fp.ClearCalls();
+    g.fp.CloseForm(FormId::Form1);
+    ExpectCalls(g.fp.Only({"UnregisterHotKey", "GlobalDeleteAtom", "UnhookGadget"}),
+                {{"UnregisterHotKey", {"Form1", std::to_string(kAtom1)}},
+                 {"UnregisterHotKey", {"Form1", std::to_string(kAtom3)}},
+                 {"UnregisterHotKey", {"Form1", std::to_string(kAtom4)}},
+                 {"GlobalDeleteAtom", {"49152"}},
+                 {"GlobalDeleteAtom", {"49153"}},
+                 {"GlobalDeleteAtom", {"49154"}},
+                 {"UnhookGadget", {"Form1", std::to_string(g.fp.hookedPrevious)}}});
+    EXPECT_EQ(g.app.S.OldWndProc, g.fp.hookedPrevious);
+}
+
+TEST(HotKeys, UnhookDoesNothingBeforeTheHook) {
+    test::Gadget g;
+    UnhookGadget(g.app);
+    EXPECT_TRUE(g.fp.Only({"UnhookGadget"}).empty());
+}
+
+TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
+    const test::Expected lock{"LockWorkStation", {}};
+    const test::Expected compmgmt{"ShellOpen", {"C:\\Windows\\system32\\compmgmt.msc"}};
+    const test::Expected notepad{"ShellOpen", {"C:\\Windows\\system32\\notepad.exe"}};
+    const test::Expected power{
+        "RunCommandLine", {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}};
+    struct Case {
+        std::uint8_t major;
+        std::uint64_t wParam;
+        std::vector<test::Expected> calls;
+    };
+    // wParam carries the identifier in its low 32 bits, whichever way the upper half was filled.
+    const Case cases[] = {
+        {5, 0xFFFFC000u, {lock}},        {5, 0, {compmgmt}},           {5, 0xFFFFC001u, {notepad}},
+        {5, 0xFFFFC002u, {power}},       {6, 0xFFFFC000u, {}},         {10, 0, {}},
+        {10, 0xFFFFC001u, {notepad}},    {10, 0xFFFFFFFFFFFFC002u, {power}},
+        {10, 0xC001u, {}},               {10, 1234, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "major " << int(c.major) << ", wParam 0x" << std::hex << c.wParam);
+        test::Gadget g;
+        g.fp.version = OsVersion{c.major, 1};
+        g.Start();
+        g.fp.ClearCalls();
+        g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
+        ExpectCalls(g.fp.calls, c.calls);
+        EXPECT_EQ(g.app.S.InHandler, 0);
+    }
+}
+
+TEST(HotKeys, OnlyHotKeyMessagesAreExamined) {
+    test::Gadget g;
+    g.Start();
+    g.fp.ClearCalls();
+    g.app.GadgetWndProc(win::WM_MOUSEMOVE, 0xFFFFC001u);
+    EXPECT_TRUE(g.fp.calls.empty());
+}
+
+TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
+    test::Gadget g;
+    g.Start();
+    g.fp.ClearCalls();
+    // Win+N twice opens two windows: the flag is cleared after each key.
+    g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
+    g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
+    EXPECT_EQ(g.fp.Only({"ShellOpen"}).size(), 2u);
+
+    // A message delivered from inside a running action.
+    g.fp.ClearCalls();
+    g.app.S.InHandler = -1;
+    g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
+    EXPECT_TRUE(g.fp.calls.empty());
+    EXPECT_EQ(g.app.S.InHandler, -1);  // it belongs to the outer call, which clears it
+}
+
+TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {
+    test::Gadget g;
+    g.fp.systemDirectory = u"D:\\Win Dir\\system32";
+    g.Start();
+    g.fp.ClearCalls();
+    g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC002u);
+    g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
+    ExpectCalls(g.fp.calls,
+                {{"RunCommandLine",
+                  {"\"D:\\Win Dir\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}},
+                 {"ShellOpen", {"D:\\Win Dir\\system32\\notepad.exe"}}});
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,151 @@
+// The commands of the popup menu that belong to no other feature.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/CallMatch.h"
+#include "support/Gadget.h"
+
+namespace tv {
+namespace {
+
+using test::ExpectCalls;
+using test::ExpectSubsequence;
+
+constexpr char kLine[] = "05-01-2016 12:34:56,DC, 54,";
+
+// The first line of the log file, without its CR LF.
+std::string FirstFileLine(test::Gadget& g) {
+    const std::string& bytes = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+    return bytes.substr(0, bytes.find("\r\n"));
+}
+
+TEST(Commands, EachStartsItsToolWithItsExactArguments) {
+    struct Case {
+        MenuItem item;
+        std::vector<test::Expected> calls;
+    };
+    const Case cases[] = {
+        {MenuItem::DenP,
+         {{"RunCommandLine",
+           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}}}},
+        {MenuItem::HardP,
+         {{"RunCommandLine",
+           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL hotplug.dll,,0", "2"}}}},
+        {MenuItem::PcLock, {{"LockWorkStation", {}}}},
+        {MenuItem::ScrK, {{"SendScreenSaveCommand", {}}}},
+        {MenuItem::Syouden, {}},
+        {MenuItem::BLM, {{"SetChecked", {"BLM", "true"}}}},
+        {MenuItem::ReadmeOpen, {{"ShellOpen", {"C:\\Tools\\readme.txt"}}}},
+        {MenuItem::OfSite, {{"ShellOpen", {fake::Utf8(TAVOLEN_OFFICIAL_SITE)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fake::Str(c.item));
+        test::Gadget g;
+        g.Start();
+        g.fp.ClearCalls();
+        g.app.MenuClick(c.item);
+        ExpectCalls(g.fp.calls, c.calls);
+    }
+}
+
+TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
+    test::Gadget g;
+    g.fp.currentDirectory = u"C:\\";
+    g.Start();
+    g.fp.ClearCalls();
+    g.app.MenuClick(MenuItem::ReadmeOpen);
+    ExpectCalls(g.fp.calls, {{"ShellOpen", {"C:\\readme.txt"}}});
+}
+
+TEST(Commands, BLMTogglesBothWays) {
+    test::Gadget g;
+    g.Start();
+    g.app.MenuClick(MenuItem::BLM);
+    g.app.MenuClick(MenuItem::BLM);
+    EXPECT_FALSE(g.fp.IsChecked(MenuItem::BLM));
+}
+
+TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
+    test::Gadget g;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
+    g.fp.SetPower(0, 54, 5000);
+    g.Start();
+    g.fp.ClearCalls();
+    g.app.MenuClick(MenuItem::BL);
+    ExpectSubsequence(g.fp.calls,
+                      {{"SetChecked", {"BL", "false"}}, {"SetEnabled", {"LK", "false"}}, {"WriteFromStart", {}}});
+    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
+              std::string(kLine) + "Log End\r\n" + kLine + "App Start\r\n");
+
+    // On again: logged, and the write-at-exit mark comes back as it was.
+    g.app.MenuClick(MenuItem::BL);
+    EXPECT_TRUE(g.fp.IsChecked(MenuItem::BL));
+    EXPECT_TRUE(g.fp.IsEnabled(MenuItem::LK));
+    EXPECT_TRUE(g.fp.IsChecked(MenuItem::LK));
+    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).substr(0, std::string(kLine).size() + 9), std::string(kLine) + "Log Start");
+}
+
+TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
+    test::Gadget g;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
+    g.fp.SetPower(0, 54, 5000);
+    g.Start();
+    const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+
+    g.fp.ClearCalls();
+    g.app.MenuClick(MenuItem::LK);
+    EXPECT_TRUE(g.fp.IsChecked(MenuItem::LK));
+    EXPECT_TRUE(g.fp.Only({"WriteFromStart"}).empty());
+    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
+    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
+
+    g.fp.ClearCalls();
+    g.app.MenuClick(MenuItem::LK);
+    ExpectSubsequence(g.fp.calls, {{"SetChecked", {"LK", "false"}}, {"WriteFromStart", {}}});
+    EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileCacheOff");
+    EXPECT_NE(g.fp.files[u"C:\\Tools\\tv.log"].bytes.find("LogFileCacheOn"), std::string::npos);
+}
+
+TEST(Commands, LogOpenWritesTheLogBeforeOpeningIt) {
+    struct Case {
+        const char* ini;
+        bool newLine;
+    };
+    for (const Case& c : {Case{"[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.ini);
+        test::Gadget g;
+        g.Ini(c.ini);
+        g.fp.SetPower(0, 54, 5000);
+        g.Start();
+        const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+        g.fp.ClearCalls();
+        g.app.MenuClick(MenuItem::LogOpen);
+        ASSERT_FALSE(g.fp.calls.empty());
+        EXPECT_TRUE(test::Matches(g.fp.calls.back(), {"ShellOpen", {"C:\\Tools\\tv.log"}}));
+        if (c.newLine)
+            EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileOpen");
+        else
+            EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
+    }
+}
+
+TEST(Commands, EndRunsTheShutdownAndKeepsTrayModeForTheNextStart) {
+    test::Gadget g;
+    g.Ini("[TRAY]\r\nIN=TRUE\r\n");
+    g.Start();
+    g.fp.ClearCalls();
+    g.app.MenuClick(MenuItem::End);
+    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}},
+                                   {"WriteProfileString", {"TRAY", "IN", "*"}},
+                                   {"DestroyForm", {"Form2"}}});
+    EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
+
+    test::Gadget next;
+    next.fp.files = g.fp.files;
+    next.Start();
+    EXPECT_TRUE(next.fp.IsChecked(MenuItem::Zyou));
+}
+
+}  // namespace
+}  // namespace tv

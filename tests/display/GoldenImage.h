@@ -1,6 +1,7 @@
 #pragma once
 // Compares a rendered gadget with a golden PNG under tests/data/gadget.
 // TV_UPDATE_GOLDENS=1 in the environment writes the goldens instead.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,12 @@
 namespace tv::test {
 
 inline std::string GoldenPath(const std::string& name) { return std::string(TV_TEST_DATA) + "/gadget/" + name + ".png"; }
+
+inline std::string Hex(std::uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", v);
+    return buf;
+}
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -44,8 +51,8 @@ inline ::testing::AssertionResult MatchesGolden(const png::Image& got, const std
     if (diffs == 0) return ::testing::AssertionSuccess();
     WriteBytes(actual, png::Encode(got));
     return ::testing::AssertionFailure() << name << ": " << diffs << " pixels differ, first at (" << fx << ", " << fy
-                                         << "): got " << std::hex << got.At(fx, fy) << ", golden " << want->At(fx, fy)
-                                         << std::dec << "; actual in " << actual;
+                                         << "): got ARGB " << Hex(got.At(fx, fy)) << ", golden "
+                                         << Hex(want->At(fx, fy)) << "; actual in " << actual;
 }
 
 }  // namespace tv::test

@@ -114,6 +114,15 @@ TEST(MenuWindow, DispatchesEachItemToItsCommand) {
     EXPECT_EQ(MenuClickHandler(MenuItem::Count), nullptr);
 }
 
+TEST(MenuWindow, LayerItemsSetTheirOwnLevel) {
+    test::Gadget g;
+    g.Start();
+    for (int n : {3, 7, 0, 1}) {
+        g.app.MenuClick(LayerItem(n));
+        EXPECT_EQ(g.app.S.LayerLv, n);
+    }
+}
+
 TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
     test::Gadget g;
     g.Start();

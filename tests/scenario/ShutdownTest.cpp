@@ -17,6 +17,9 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     g.fp.ClearCalls();
     g.fp.CloseForm(FormId::Form1);
     ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}},
+                                   {"UnregisterHotKey", {"Form1"}},
+                                   {"GlobalDeleteAtom", {}},
+                                   {"UnhookGadget", {"Form1", "20816"}},
                                    {"WriteProfileString", {"BCONF", "LAFTER", "*"}},
                                    {"SetChecked", {"LK", "false"}},
                                    {"WriteFromStart", {}},

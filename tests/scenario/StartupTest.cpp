@@ -47,6 +47,8 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
                                    {"GetVersion", {}},
                                    {"SetEnabled", {"PcLock", "true"}},
                                    {"WriteFromStart", {}},
+                                   {"RegisterHotKey", {"Form1"}},
+                                   {"HookGadget", {"Form1"}},
                                    {"SetTopmost", {"Form1"}},
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
@@ -76,7 +78,7 @@ TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
 TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
     struct Case {
         OsVersion version;
-        bool fs, pcLock, hardP;  // fs: the transparency submenu
+        bool fs, pcLock, hardP;
     };
     const Case cases[] = {
         {{5, 1}, false, false, false}, {{6, 0}, true, true, false}, {{6, 1}, true, true, true},
@@ -87,6 +89,7 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
         g.fp.version = c.version;
         g.Start();
         const std::string v = std::to_string(c.version.major) + "." + std::to_string(c.version.minor);
+        EXPECT_EQ(g.fp.IsEnabled(MenuItem::FS), c.fs) << v;
         EXPECT_EQ(g.fp.IsEnabled(MenuItem::PcLock), c.pcLock) << v;
         EXPECT_EQ(g.fp.IsEnabled(MenuItem::HardP), c.hardP) << v;
         EXPECT_EQ(g.app.S.OsVer.major, c.version.major);

@@ -1,0 +1,118 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "win32/Win32TestSupport.h"
+
+namespace tv::win32 {
+namespace {
+
+using fixture::TempFolder;
+using fixture::Wide;
+
+// A 3 by 2 picture: red, green, blue over white, grey, black.
+constexpr std::uint32_t kPixels[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0x808080, 0x000000}};
+
+void Put(std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A Windows bitmap file of the picture at the given depth; palette depths use
+// the six colours as their first entries.
+std::string BmpFile(int bits, bool topDown) {
+    const int w = 3, h = 2;
+    const int paletteSize = bits <= 8 ? (1 << bits) : 0;
+    const int rowBytes = (w * bits + 31) / 32 * 4;
+    std::string rows;
+    for (int r = 0; r < h; ++r) {
+        const int y = topDown ? r : h - 1 - r;
+        std::string row(static_cast<std::size_t>(rowBytes), '\0');
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t rgb = kPixels[y][x];
+            const int index = y * w + x;
+            if (bits == 24 || bits == 32) {
+                const std::size_t at = static_cast<std::size_t>(x * bits / 8);
+                row[at] = static_cast<char>(rgb & 0xFF);
+                row[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+                row[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);
+            } else {
+                const int bit = x * bits;
+                row[static_cast<std::size_t>(bit / 8)] |= static_cast<char>((index & ((1 << bits) - 1)) << (8 - bits - bit % 8));
+            }
+        }
+        rows += row;
+    }
+    std::string palette;
+    for (int i = 0; i < paletteSize; ++i) Put(palette, i < 6 ? kPixels[i / 3][i % 3] : 0, 4);
+    if (bits == 1) palette.clear();  // two colours cannot hold six; written below
+    std::string out = "BM";
+    const int offset = 14 + 40 + (bits == 1 ? 8 : static_cast<int>(palette.size()));
+    Put(out, static_cast<std::uint32_t>(offset + rows.size()), 4);
+    Put(out, 0, 4);
+    Put(out, static_cast<std::uint32_t>(offset), 4);
+    Put(out, 40, 4);
+    Put(out, w, 4);
+    Put(out, static_cast<std::uint32_t>(topDown ? -h : h), 4);
+    Put(out, 1, 2);
+    Put(out, static_cast<std::uint32_t>(bits), 2);
+    Put(out, 0, 4);
+    Put(out, static_cast<std::uint32_t>(rows.size()), 4);
+    Put(out, 2835, 4);
+    Put(out, 2835, 4);
+    Put(out, static_cast<std::uint32_t>(paletteSize), 4);
+    Put(out, 0, 4);
+    if (bits == 1) {
+        Put(out, 0x000000, 4);
+        Put(out, 0xFFFFFF, 4);
+    }
+    return out + palette + rows;
+}
+
+void Save(const std::u16string& path, const std::string& bytes) {
+    std::ofstream(std::filesystem::path(Wide(path)), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(Win32Bitmap, LoadsEveryDepthAsTopDownRgb) {
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
+    for (const auto& [bits, topDown] : {std::pair{4, false}, {8, false}, {24, false}, {32, false}, {24, true}}) {
+        if (topDown && fixture::RunningOnWine()) continue;  // Wine's loader reads such files as black
+        SCOPED_TRACE(std::to_string(bits) + (topDown ? " top-down" : ""));
+        const std::u16string path = folder.File(L"TV.BMP");
+        Save(path, BmpFile(bits, topDown));
+        PixelBuffer out;
+        ASSERT_TRUE(platform.LoadBitmapFile(path, out));
+        ASSERT_EQ(out.width, 3);
+        ASSERT_EQ(out.height, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(out.At(x, y), kPixels[y][x]) << x << "," << y;
+    }
+}
+
+// Index bits select palette entries: 1 is white, 0 black.
+TEST(Win32Bitmap, LoadsMonochromeThroughItsPalette) {
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
+    const std::u16string path = folder.File(L"TV.BMP");
+    Save(path, BmpFile(1, false));  // index = y * 3 + x, low bit decides
+    PixelBuffer out;
+    ASSERT_TRUE(platform.LoadBitmapFile(path, out));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(out.At(x, y), ((y * 3 + x) & 1) ? 0xFFFFFFu : 0u) << x << "," << y;
+}
+
+TEST(Win32Bitmap, MissingOrBrokenFileLeavesTheBufferAlone) {
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
+    PixelBuffer out(5, 5, 0x123456);
+    EXPECT_FALSE(platform.LoadBitmapFile(folder.File(L"TV.BMP"), out));
+    Save(folder.File(L"TV.BMP"), "BM not a bitmap");
+    EXPECT_FALSE(platform.LoadBitmapFile(folder.File(L"TV.BMP"), out));
+    EXPECT_EQ(out.width, 5);
+    EXPECT_EQ(out.At(4, 4), 0x123456u);
+}
+
+}  // namespace
+}  // namespace tv::win32

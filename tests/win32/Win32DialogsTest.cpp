@@ -1,0 +1,270 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/AgingDialog.h"
+#include "ui/VersionDialog.h"
+#include "win32/Win32TestSupport.h"
+
+namespace tv::win32 {
+namespace {
+
+using fixture::DialogRecorder;
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+RECT ClientPlace(HWND control) {
+    RECT r;
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+class Win32Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.SetEventSink(&sink);
+        ASSERT_EQ(platform.TwipsPerPixelX(), 15) << "the layouts below are for 96 dots per inch";
+    }
+    void TearDown() override {
+        for (FormId f : {FormId::Form3, FormId::Form4})
+            if (platform.FormExists(f)) ::DestroyWindow(platform.Hwnd(f));
+        Pump();
+    }
+
+    // The program's message loop, without ending on the quit message that
+    // the last window's going posts.
+    void Pump() {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT || platform.PreTranslate(msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    HWND Control(FormId form, Ctl ctl) {
+        const auto* c = platform.FindControl(form, ctl);
+        return c ? c->hwnd : nullptr;
+    }
+    void Show(FormId form) {
+        platform.ShowForm(form);
+        ::SetForegroundWindow(platform.Hwnd(form));
+        Pump();
+    }
+
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    DialogRecorder sink;
+};
+
+TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    ASSERT_TRUE(platform.FormExists(FormId::Form4));
+    EXPECT_EQ(sink.events, std::vector<std::string>{"FormLoad 4"});
+
+    const HWND dialog = platform.Hwnd(FormId::Form4);
+    const LONG style = ::GetWindowLongW(dialog, GWL_STYLE);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE), 0);
+    EXPECT_TRUE(::GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    RECT outer;
+    ::GetWindowRect(dialog, &outer);
+    EXPECT_EQ(outer.right - outer.left, 3900 / 15);
+    EXPECT_EQ(outer.bottom - outer.top, 1935 / 15);
+
+    struct Expected {
+        Ctl id;
+        const wchar_t* cls;
+        LONG styleBits;  // must all be set
+        LONG absent;     // must all be clear
+        RECT place;      // pixels in the client area
+    };
+    const Expected expected[] = {
+        {Ctl::Text1, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT | WS_VISIBLE, 0, {90, 66, 163, 85}},
+        {Ctl::Label1, L"Static", SS_NOPREFIX | WS_VISIBLE, WS_TABSTOP | SS_NOTIFY, {9, 6, 259, 55}},
+        {Ctl::Command1, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | WS_VISIBLE, 0, {33, 96, 117, 116}},
+        {Ctl::Command2, L"Button", WS_TABSTOP | BS_NOTIFY | WS_VISIBLE, BS_DEFPUSHBUTTON, {138, 96, 222, 116}},
+    };
+    HWND child = ::GetWindow(dialog, GW_CHILD);  // children in creation order: the tab order
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(static_cast<int>(e.id));
+        const HWND hwnd = Control(FormId::Form4, e.id);
+        ASSERT_NE(hwnd, nullptr);
+        EXPECT_EQ(child, hwnd);
+        child = ::GetWindow(child, GW_HWNDNEXT);
+        EXPECT_EQ(_wcsicmp(ClassOf(hwnd).c_str(), e.cls), 0);
+        const LONG s = ::GetWindowLongW(hwnd, GWL_STYLE);
+        EXPECT_EQ(s & e.styleBits, e.styleBits);
+        EXPECT_EQ(s & e.absent, 0);
+        const RECT r = ClientPlace(hwnd);
+        EXPECT_EQ(r.left, e.place.left);
+        EXPECT_EQ(r.top, e.place.top);
+        EXPECT_EQ(r.right, e.place.right);
+        EXPECT_EQ(r.bottom, e.place.bottom);
+    }
+    EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Command2), u"キャンセル");
+}
+
+// The notice shrinks the window before it is first shown; it is centred in
+// the size it has then.
+TEST_F(Win32Dialogs, FirstShowingCentresTheDialogAndActivatesIt) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.SetFormWidth(FormId::Form4, 2400);
+    platform.SetFormHeight(FormId::Form4, 1400);
+    Show(FormId::Form4);
+    RECT r;
+    ::GetWindowRect(platform.Hwnd(FormId::Form4), &r);
+    EXPECT_EQ(r.right - r.left, 160);
+    EXPECT_NEAR((r.left + r.right) / 2, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_TRUE(sink.Saw("FormActivate 4"));
+    EXPECT_TRUE(sink.Saw("FormGotFocus 4"));
+}
+
+// Enter would otherwise become IDOK in the dialog manager and never reach
+// the program; when the program does not take it, the default button is pressed.
+TEST_F(Win32Dialogs, EnterOnTheEditBoxReachesTheProgramFirst) {
+    for (const bool discard : {true, false}) {
+        SCOPED_TRACE(discard);
+        sink.events.clear();
+        sink.discardKeys = discard;
+        platform.CreateForm(FormId::Form4, Form4Design());
+        Show(FormId::Form4);
+        ASSERT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Text1));
+        sink.events.clear();
+        const HWND edit = Control(FormId::Form4, Ctl::Text1);
+        ::PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
+        ::PostMessageW(edit, WM_KEYDOWN, 'Q', 1);  // becomes the character q
+        Pump();
+        EXPECT_TRUE(sink.Saw("ControlKeyPress 4 Text1 13"));
+        EXPECT_TRUE(sink.Saw("ControlKeyPress 4 Text1 113"));
+        EXPECT_EQ(sink.Saw("ControlClick 4 Command1"), !discard);
+        EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Text1), discard ? u"" : u"q");
+        ::DestroyWindow(platform.Hwnd(FormId::Form4));
+        Pump();
+    }
+}
+
+TEST_F(Win32Dialogs, EscOnAButtonAndKeysOnTheDialogItself) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    Show(FormId::Form4);
+    ASSERT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Command2));
+    ::PostMessageW(Control(FormId::Form4, Ctl::Command2), WM_KEYDOWN, VK_ESCAPE, 1);
+    ::SetFocus(platform.Hwnd(FormId::Form4));
+    Pump();
+    ::PostMessageW(platform.Hwnd(FormId::Form4), WM_KEYDOWN, VK_RETURN, 1);
+    ::PostMessageW(platform.Hwnd(FormId::Form4), WM_CHAR, 'a', 1);
+    Pump();
+    EXPECT_TRUE(sink.Saw("ControlKeyPress 4 Command2 27"));
+    EXPECT_TRUE(sink.Saw("FormKeyPress 4 13"));
+    EXPECT_TRUE(sink.Saw("FormKeyPress 4 97"));
+    EXPECT_FALSE(sink.Saw("ControlClick 4 Command2"));  // Esc presses nothing
+}
+
+TEST_F(Win32Dialogs, DigitsOnlyStyleTakesEffectOnTheOpenEditBox) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    const std::uint32_t style = platform.GetControlStyle(FormId::Form4, Ctl::Text1);
+    platform.SetControlStyle(FormId::Form4, Ctl::Text1, style | ES_NUMBER);
+    EXPECT_TRUE(platform.GetControlStyle(FormId::Form4, Ctl::Text1) & ES_NUMBER);
+    const HWND edit = Control(FormId::Form4, Ctl::Text1);
+    for (wchar_t c : {L'1', L'x', L'2', L'.'}) ::SendMessageW(edit, WM_CHAR, c, 1);
+    EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Text1), u"12");
+}
+
+TEST_F(Win32Dialogs, FocusIsRefusedByAHiddenControl) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    Show(FormId::Form4);
+    platform.SetControlVisible(FormId::Form4, Ctl::Text1, false);
+    EXPECT_FALSE(platform.IsControlVisible(FormId::Form4, Ctl::Text1));
+    EXPECT_FALSE(platform.SetFocus(FormId::Form4, Ctl::Text1));
+    EXPECT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Command1));
+    EXPECT_TRUE(sink.Saw("ControlGotFocus 4 Command1"));
+    platform.MoveControl(FormId::Form4, Ctl::Command1, 530, 530);
+    const RECT r = ClientPlace(Control(FormId::Form4, Ctl::Command1));
+    EXPECT_EQ(r.left, 35);
+    EXPECT_EQ(r.top, 35);
+}
+
+// The close box and the program's own close request both ask the program,
+// then the window is gone.
+TEST_F(Win32Dialogs, ClosingAsksTheProgramThenDestroys) {
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox);
+        sink.events.clear();
+        platform.CreateForm(FormId::Form4, Form4Design());
+        Show(FormId::Form4);
+        if (closeBox) ::SendMessageW(platform.Hwnd(FormId::Form4), WM_SYSCOMMAND, SC_CLOSE, 0);
+        else platform.CloseForm(FormId::Form4);
+        Pump();
+        EXPECT_TRUE(sink.Saw("FormQueryUnload 4"));
+        EXPECT_FALSE(platform.FormExists(FormId::Form4));
+        EXPECT_EQ(platform.FindControl(FormId::Form4, Ctl::Text1), nullptr);
+    }
+}
+
+// Label8 is right-aligned and sizes itself: it keeps ending where the edit box ends.
+TEST_F(Win32Dialogs, RightAlignedAutoSizeLabelKeepsItsRightEdge) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    const HWND label8 = Control(FormId::Form3, Ctl::Label8);
+    int previousWidth = -1;
+    for (const char16_t* name : {u"なし", u"A considerably longer user name"}) {
+        platform.SetControlText(FormId::Form3, Ctl::Label8, name);
+        const RECT r = ClientPlace(label8);
+        EXPECT_EQ(r.right, 2850 / 15);
+        EXPECT_GT(r.right - r.left, previousWidth);
+        EXPECT_GT(r.bottom - r.top, 8);
+        previousWidth = r.right - r.left;
+    }
+    const LONG style = ::GetWindowLongW(label8, GWL_STYLE);
+    EXPECT_EQ(style & SS_TYPEMASK, SS_RIGHT);
+    EXPECT_FALSE(platform.IsControlVisible(FormId::Form3, Ctl::Text1));
+    // An auto-sized left-aligned label keeps its left edge.
+    EXPECT_EQ(ClientPlace(Control(FormId::Form3, Ctl::Label7)).left, 375 / 15);
+}
+
+TEST_F(Win32Dialogs, DoubleClickOnTheNameLabelReachesTheProgram) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    Show(FormId::Form3);
+    const HWND label7 = Control(FormId::Form3, Ctl::Label7);
+    EXPECT_TRUE(::GetWindowLongW(label7, GWL_STYLE) & SS_NOTIFY);
+    ::SendMessageW(label7, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+    Pump();
+    EXPECT_TRUE(sink.Saw("ControlDblClick 3 Label7"));
+}
+
+// Hiding the edit box while it has the focus must not leave the keyboard on
+// an invisible control.
+TEST_F(Win32Dialogs, HidingTheFocusedEditBoxHandsTheFocusOn) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    Show(FormId::Form3);
+    platform.SetControlVisible(FormId::Form3, Ctl::Text1, true);
+    ASSERT_TRUE(platform.SetFocus(FormId::Form3, Ctl::Text1));
+    platform.SetControlVisible(FormId::Form3, Ctl::Text1, false);
+    EXPECT_EQ(::GetFocus(), Control(FormId::Form3, Ctl::Command1));
+}
+
+// The icon group holds a 32 by 32 picture; the dialog frees the icon it shows.
+TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
+    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");  // again on each activation
+    const auto icon = reinterpret_cast<HICON>(
+        ::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon, platform.FindDialog(FormId::Form3)->icon.get());
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info));
+    BITMAP colour{};
+    ::GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, 32);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "NOSUCHICON");  // leaves the picture as it is
+    EXPECT_EQ(platform.FindDialog(FormId::Form3)->icon.get(), icon);
+}
+
+}  // namespace
+}  // namespace tv::win32

@@ -4,6 +4,7 @@
 #include "win32/WindowsTestSupport.h"
 
 #include "platform/win32/BandIconImages.h"
+#include "resources/BandIcons.h"
 #include "ui/Menu.h"
 
 namespace tv::win32::test {
@@ -159,9 +160,9 @@ TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
     }
 }
 
-// The mask keeps the outermost columns transparent: drawn on a background,
-// they show the background and the meter covers the rest.
-TEST(BandIcons, AllElevenHaveTransparentOuterColumns) {
+// Drawn on a background, each icon shows its picture's colours and lets the
+// background through where its mask says so (the outermost columns among them).
+TEST(BandIcons, ShowTheirPicturesThroughTheirMasks) {
     WindowDC screen(nullptr);
     UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
     BITMAPINFO info{};
@@ -171,17 +172,24 @@ TEST(BandIcons, AllElevenHaveTransparentOuterColumns) {
     SelectGuard select(dc.get(), target.get());
     auto* px = static_cast<std::uint32_t*>(bits);
     constexpr std::uint32_t kBackground = 0xFF00FF;
+    const auto palette = BandIconPalette();
     for (int k = 0; k <= 10; ++k) {
         UniqueIcon icon = MakeBandIcon(k);
         ASSERT_TRUE(icon) << k;
         std::fill(px, px + 256, kBackground);
         DrawIconEx(dc.get(), 0, 0, icon.get(), 16, 16, 0, nullptr, DI_NORMAL);
         GdiFlush();
+        const IconImage& picture = BandIcon(k);
+        int mismatches = 0;
         for (int y = 0; y < 16; ++y) {
-            EXPECT_EQ(px[y * 16] & 0xFFFFFF, kBackground) << k << "," << y;
-            EXPECT_EQ(px[y * 16 + 15] & 0xFFFFFF, kBackground) << k << "," << y;
+            EXPECT_TRUE(picture.transparent[y][0] && picture.transparent[y][15]) << k << "," << y;
+            for (int x = 0; x < 16; ++x) {
+                const std::uint32_t want =
+                    picture.transparent[y][x] ? kBackground : palette[picture.colorIndex[y][x] & 15];
+                if ((px[y * 16 + x] & 0xFFFFFF) != want && mismatches++ < 3)
+                    ADD_FAILURE() << "icon " << k << " pixel " << x << "," << y;
+            }
         }
-        EXPECT_NE(px[8 * 16 + 7] & 0xFFFFFF, kBackground) << k;
     }
 }
 

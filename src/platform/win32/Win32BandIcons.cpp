@@ -2,24 +2,19 @@
 #include <cstdint>
 
 #include "platform/win32/BandIconImages.h"
-
-#if __has_include("resources/BandIcons.h")
 #include "resources/BandIcons.h"
-#define TAVOLEN_HAVE_BAND_ICONS 1
-#endif
 
 namespace tv::win32 {
 
 namespace {
 
-constexpr int kSize = 16;
+constexpr int kSize = kBandIconSize;
 
 struct IconPixels {
     std::array<std::uint32_t, kSize * kSize> rgb{};   // 0x00RRGGBB, top row first
     std::array<bool, kSize * kSize> transparent{};
 };
 
-#ifdef TAVOLEN_HAVE_BAND_ICONS
 IconPixels Pixels(int k) {
     IconPixels p;
     const auto& image = BandIcon(k);
@@ -31,21 +26,6 @@ IconPixels Pixels(int k) {
         }
     return p;
 }
-#else
-// Stand-in until the pictures exist: a grey-outlined meter filled from the bottom.
-IconPixels Pixels(int k) {
-    IconPixels p;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const bool outside = x == 0 || x == kSize - 1;
-            const bool edge = x == 1 || x == kSize - 2 || y == 0 || y == kSize - 1;
-            const std::uint32_t fill = k <= 3 ? 0xFF0000 : k <= 6 ? 0xFFFF00 : 0x00FF00;
-            p.transparent[y * kSize + x] = outside;
-            p.rgb[y * kSize + x] = outside ? 0 : edge ? 0x808080 : (kSize - 1 - y) <= k ? fill : 0xFFFFFF;
-        }
-    return p;
-}
-#endif
 
 }  // namespace
 

@@ -70,10 +70,11 @@ TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE), 0);
     EXPECT_TRUE(::GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
-    RECT outer;
-    ::GetWindowRect(dialog, &outer);
-    EXPECT_EQ(outer.right - outer.left, 3900 / 15);
-    EXPECT_EQ(outer.bottom - outer.top, 1935 / 15);
+    // The layout's size is the inside: the buttons at its bottom stay in sight.
+    RECT client;
+    ::GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 3900 / 15);
+    EXPECT_EQ(client.bottom, 1935 / 15);
 
     struct Expected {
         Ctl id;
@@ -85,8 +86,8 @@ TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
     const Expected expected[] = {
         {Ctl::Text1, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT | WS_VISIBLE, 0, {90, 66, 163, 85}},
         {Ctl::Label1, L"Static", SS_NOPREFIX | WS_VISIBLE, WS_TABSTOP | SS_NOTIFY, {9, 6, 259, 55}},
-        {Ctl::Command1, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | WS_VISIBLE, 0, {33, 96, 117, 116}},
-        {Ctl::Command2, L"Button", WS_TABSTOP | BS_NOTIFY | WS_VISIBLE, BS_DEFPUSHBUTTON, {138, 96, 222, 116}},
+        {Ctl::Command1, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | WS_VISIBLE, 0, {33, 96, 117, 117}},
+        {Ctl::Command2, L"Button", WS_TABSTOP | BS_NOTIFY | WS_VISIBLE, BS_DEFPUSHBUTTON, {138, 96, 222, 117}},
     };
     HWND child = ::GetWindow(dialog, GW_CHILD);  // children in creation order: the tab order
     for (const Expected& e : expected) {

@@ -1,6 +1,7 @@
 // The controls of the dialogs, as the program's handlers use them.
 #include <string>
 
+#include "platform/win32/Twips.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -46,9 +47,8 @@ bool Win32Platform::IsControlVisible(FormId form, Ctl control) {
 void Win32Platform::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
     const DialogControl* c = FindControl(form, control);
     if (!c) return;
-    const int tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
-    ::SetWindowPos(c->hwnd, nullptr, leftTwips / (tppX > 0 ? tppX : 15), topTwips / (tppY > 0 ? tppY : 15), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(c->hwnd, nullptr, TwipsToPixels(leftTwips, TwipsPerPixelX()),
+                   TwipsToPixels(topTwips, TwipsPerPixelY()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Win32Platform::SetFocus(FormId form, Ctl control) {

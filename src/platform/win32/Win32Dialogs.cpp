@@ -2,6 +2,7 @@
 // built from their design layout and destroyed when they close.
 #include <algorithm>
 
+#include "platform/win32/Twips.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -15,8 +16,6 @@ constexpr int kEnter = 13, kEscape = 27;  // as the program's key handlers recei
 
 bool IsDialogForm(FormId form) { return form == FormId::Form3 || form == FormId::Form4; }
 std::size_t DialogIndex(FormId form) { return static_cast<std::size_t>(form) - static_cast<std::size_t>(FormId::Form3); }
-
-int TwipsToPixels(int twips, int twipsPerPixel) { return twipsPerPixel > 0 ? twips / twipsPerPixel : twips / 15; }
 
 struct ControlClass {
     const wchar_t* className;
@@ -143,12 +142,17 @@ void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
     slot->font.reset(CreateDialogFont());
 
     const int tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
+    // The layout's size is the inside of the window: taken as the outer size,
+    // the caption would push the buttons at the bottom out of sight.
+    constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+    RECT outer{0, 0, TwipsToPixels(design.width, tppX), TwipsToPixels(design.height, tppY)};
+    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
     // Owned by the hidden owner window: no taskbar button, and the dialog
     // outlives the gadget when the program is ended while it is open.
-    const HWND window = ::CreateWindowExW(WS_EX_DLGMODALFRAME, kDialogClass,
-                                          AsWide(design.caption), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                                          0, 0, TwipsToPixels(design.width, tppX), TwipsToPixels(design.height, tppY),
-                                          owner_.get(), nullptr, instance_, this);
+    const HWND window = ::CreateWindowExW(kExStyle, kDialogClass, AsWide(design.caption), kStyle, 0, 0,
+                                          outer.right - outer.left, outer.bottom - outer.top, owner_.get(), nullptr,
+                                          instance_, this);
     if (!window) {
         slot.reset();
         return;

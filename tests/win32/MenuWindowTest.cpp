@@ -3,6 +3,8 @@
 // band icons of the tray.
 #include "win32/WindowsTestSupport.h"
 
+#include <shellapi.h>
+
 #include "platform/win32/BandIconImages.h"
 #include "resources/BandIcons.h"
 #include "ui/Menu.h"
@@ -158,6 +160,39 @@ TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
         SendMessageW(MenuHwnd(), c.message, c.wParam, c.lParam);
         EXPECT_EQ(sink.events, c.events) << c.wParam;
     }
+}
+
+TrayRecord BandRecord(int icon) {
+    TrayRecord r;
+    r.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    r.hasOwner = true;
+    r.uID = 1;
+    r.uFlags = 7;
+    r.uCallbackMessage = 0x200;
+    r.hIcon = icon;
+    std::fill(std::begin(r.szTip), std::end(r.szTip), u'x');  // no NUL: the tip is cut at 63
+    return r;
+}
+
+// A modify fails once the icon is gone, which is what puts it back on the next
+// tick; a rebuilt taskbar gets the icon again from the menu window itself.
+TEST_F(MenuWindow, TrayIconComesGoesAndReturnsWithTheTaskbar) {
+    const TrayRecord record = BandRecord(5);
+    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Add, record));
+    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Modify, BandRecord(6)));
+
+    NOTIFYICONDATAW lost{};
+    lost.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    lost.hWnd = MenuHwnd();
+    lost.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &lost));
+    EXPECT_FALSE(platform->NotifyIcon(TrayOp::Modify, record));
+    SendMessageW(MenuHwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Modify, record));
+
+    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Delete, record));
+    SendMessageW(MenuHwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_FALSE(platform->NotifyIcon(TrayOp::Modify, record));
 }
 
 // Drawn on a background, each icon shows its picture's colours and lets the

@@ -366,12 +366,21 @@ class Session:
         ids = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()
         return ids[0] if ids else None
 
-    def focus(self, title):
-        xid = self.x_window(title)
-        if not xid:
-            raise AssertionError("no X window for %r" % title)
-        self.xdotool("windowfocus", "--sync", xid)
-        return xid
+    def click_into(self, title, x=None, y=None):
+        """Clicks a shown window (at x, y on screen, or its centre) as a user
+        would to activate it. Without a window manager, moving X focus alone
+        does not change Wine's foreground window."""
+        window = self.visible_window(title)
+        if not window:
+            raise AssertionError("no shown window %r" % title)
+        left, top, width, height = window["rect"]
+        self.click(left + width // 2 if x is None else x, top + height // 2 if y is None else y)
+        self.wait_until(lambda: (self.probe("foreground").get("window") or {}).get("title") == title,
+                        10, "%r to become the foreground window" % title)
+
+    def activate(self, title):
+        """Makes a window the foreground window from the Windows side."""
+        return self.probe("activate", title)
 
     def key(self, *keys, hold=()):
         """Presses keys (X keysyms). Modifiers in hold stay down around them:
@@ -385,8 +394,15 @@ class Session:
             for mod in reversed(hold):
                 self.xdotool("keyup", mod)
 
+    def mouse_position(self):
+        out = dict(part.split(":") for part in self.xdotool("getmouselocation").split()[:2])
+        return int(out["x"]), int(out["y"])
+
     def move_mouse(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        # Not --sync: it waits for a motion event, which never comes when the
+        # pointer is already there.
+        self.xdotool("mousemove", x, y)
+        self.wait_until(lambda: self.mouse_position() == (x, y), 10, "the pointer at %d,%d" % (x, y))
 
     def click(self, x, y, button=1):
         self.move_mouse(x, y)
@@ -510,3 +526,49 @@ def main(namespace):
         sys.exit(1)
     if skipped and len(skipped) == len(tests):
         sys.exit(SKIP)
+
+
+# --- command line: helpers for the set-up scripts -------------------------------
+
+def _copy_prefix(dest):
+    """Puts a copy of the prepared prefix at dest (replacing what is there)."""
+    shutil.rmtree(dest, ignore_errors=True)
+    os.makedirs(os.path.dirname(os.path.abspath(dest)), exist_ok=True)
+    subprocess.run(["cp", "-a", cached_prefix(), dest], check=True)
+    print(dest)
+
+
+def _screenshot(argv):
+    """Starts the gadget on a virtual display with a fake battery, writes a
+    screenshot of the screen's top-left corner and ends it."""
+    parser = argparse.ArgumentParser(prog="harness.py shot")
+    parser.add_argument("--gadget", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args(argv)
+    options = parse_options(["--gadget", args.gadget, "--probe", args.probe,
+                             "--artifacts", tempfile.gettempdir()])
+    enter_private_mounts()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    session = Session(options, "gadget")
+    try:
+        session.battery.on_battery(percent=76, minutes_left=83)
+        session.start_gadget()
+        time.sleep(3)
+        gadget = session.visible_window("Tavolen")
+        x, y, w, h = gadget["rect"]
+        shot = session.screenshot("shot", (max(0, x - 20), max(0, y - 20), w + 40, h + 40))
+        shutil.copyfile(shot, args.out)
+        os.remove(shot)
+        log("screenshot written to", args.out)
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["prefix"] and len(sys.argv) == 3:
+        _copy_prefix(sys.argv[2])
+    elif sys.argv[1:2] == ["shot"]:
+        _screenshot(sys.argv[2:])
+    else:
+        sys.exit("usage: harness.py prefix DEST | shot --gadget EXE --probe EXE --out PNG")

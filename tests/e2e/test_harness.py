@@ -37,8 +37,7 @@ def test_probe_reads_another_process(s):
     ], popup
 
     assert s.open_popups("TvStandIn") == []
-    s.move_mouse(60, 40)
-    s.focus("TvStandIn")
+    s.click_into("TvStandIn", 60, 40)
     s.key("Menu")
     shown = s.wait_until(lambda: s.open_popups("TvStandIn"), 10, "the popup menu")
     assert shown[0]["items"][0]["caption"] == "電源(&P)"

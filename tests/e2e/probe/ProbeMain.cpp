@@ -6,6 +6,7 @@
 //   menu <title>           the menu bar of that window (read in its process)
 //   popup <title>          the popup menus open in that window's process
 //   close <title>          posts WM_CLOSE to the first window with that title
+//   activate <title>       makes the first window with that title the foreground
 //   foreground             the foreground window
 // The exit code is 0 when the question could be answered.
 
@@ -170,7 +171,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc < 3) {
-        Print("{\"error\":\"usage: tvprobe power|foreground|windows|menu|popup|close [title]\"}");
+        Print("{\"error\":\"usage: tvprobe power|foreground|windows|menu|popup|close|activate [title]\"}");
         return 2;
     }
     std::vector<HWND> found = WindowsTitled(title);
@@ -186,6 +187,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"close") {
         Print("{\"posted\":" + probe::Bool(PostMessageW(found[0], WM_CLOSE, 0, 0)) + "}");
+        return 0;
+    }
+    if (verb == L"activate") {
+        Print("{\"activated\":" + probe::Bool(SetForegroundWindow(found[0])) + "}");
         return 0;
     }
     if (verb == L"menu") return AskInside(found[0], L"menu\t" + title);

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#   host:          logic, unit and scenario tests (warnings are errors)
+#   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
+#                  tests under Wine and Xvfb
+#   MinGW i686:    compiled only
+# Exits non-zero when a build or any test fails.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+status=0
+tv_install
+
+tv_build_host -DBUILD_TESTING=ON
+tv_say "Host tests"
+ctest --test-dir "$TV_BUILD/host" --output-on-failure -j "$TV_JOBS" || status=1
+
+tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+tv_say "Windows-side and end-to-end tests (Wine)"
+# The Windows-side tests run in a fresh copy of the prepared prefix on a
+# virtual display; each end-to-end test makes its own prefix and display.
+prefix=$TV_BUILD/mingw-x86_64/wineprefix
+python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
+(
+  tv_wine_env "$prefix"
+  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS"
+) || status=1
+
+tv_build_i686 -DBUILD_TESTING=OFF
+
+if ((status)); then
+  tv_say "FAILED: see the test output above"
+else
+  tv_say "All builds and tests passed"
+fi
+exit "$status"

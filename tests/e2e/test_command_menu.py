@@ -1,0 +1,79 @@
+"""The command menu opened from the keyboard over the gadget."""
+
+import harness
+
+CAPTIONS = [
+    "タスクトレイにしまう(&T)", "-",
+    "「電源」のプロパティを開く(&P)...", "「ハードウェアの安全な取り外し」を開く(&H)...",
+    "コンピュータのロックする(&L)", "スクリーンセーバーを起動する(&S)", "-",
+    "インジケータの色を変更(&G)", "終了時にログをまとめて書き込む(&K)", "電源情報のログを取得する(&I)",
+    "バッテリー老化率の設定(&B)...", "バッテリー容量低下の通知をする(&M)", "表示位置を固定する(&H)",
+    "フォームを透明化(&C)", "-",
+    "Readme.txt ファイルを開く(&H)", "Tv.log ファイルを開く(&L)", "-",
+    "オフィシャルサイトへ(&O)", "バージョン情報(&V)...", "-",
+    "Tavolen の終了(&E)",
+]
+LAYERS = ["100.0%(&1)", "87.5%(&2)", "75.0%(&3)", "62.5%(&4)",
+          "50.0%(&5)", "37.5%(&6)", "25.0%(&7)", "12.5%(&8)"]
+
+
+def captions(items):
+    return ["-" if i["separator"] else i["caption"] for i in items]
+
+
+def by_caption(items):
+    return {i["caption"]: i for i in items if not i["separator"]}
+
+
+def test_application_key_opens_the_japanese_menu_at_the_mouse(s):
+    s.start_gadget()
+    s.click_into("Tavolen", 20, 6)
+    s.key("Menu")
+    popups = s.wait_until(s.open_popups, 10, "the command menu")
+    s.screenshot("command-menu", (0, 0, 420, 420))
+    menu = popups[0]
+    assert captions(menu["items"]) == CAPTIONS
+    assert menu["rect"][:2] == [20, 6], menu["rect"]
+
+    items = by_caption(menu["items"])
+    layers = items["フォームを透明化(&C)"]["submenu"]
+    assert captions(layers) == LAYERS
+    assert [i["checked"] for i in layers] == [True] + [False] * 7
+    # Logging is off by default, so its write-at-exit switch is disabled;
+    # Wine reports a Windows version above 5, which enables the lock and
+    # the transparency levels.
+    assert not items["終了時にログをまとめて書き込む(&K)"]["enabled"]
+    for enabled in ("コンピュータのロックする(&L)", "フォームを透明化(&C)", "Tavolen の終了(&E)"):
+        assert items[enabled]["enabled"], enabled
+    assert not any(i["checked"] for i in menu["items"])
+
+    s.key("Escape")
+    s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
+
+
+def test_only_the_menu_keys_open_the_menu(s):
+    cases = [  # keys, modifiers held around them, opens the menu
+        ("F10", ("shift",), True),
+        ("Menu", ("ctrl",), True),
+        ("F10", (), False),
+        ("F10", ("ctrl", "shift"), False),
+    ]
+    s.start_gadget()
+    for key, hold, opens in cases:
+        # Choosing from the menu or closing it leaves the menu window in
+        # front; the user clicks the gadget to give it the keyboard again.
+        s.click_into("Tavolen", 20, 6)
+        s.key(key, hold=hold)
+        if opens:
+            s.wait_until(s.open_popups, 10, "the menu after %s+%s" % (hold, key))
+            s.key("Escape")
+            s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
+        else:
+            try:
+                s.wait_until(s.open_popups, 2, "")
+            except AssertionError:
+                continue
+            raise AssertionError("%s+%s opened the menu" % (hold, key))
+
+
+harness.main(globals())

@@ -6,7 +6,9 @@
 //                                    posts a message to the first top-level window
 //                                    with that title (and class); numbers are
 //                                    decimal or 0x hex, wParam may be negative
-//   controls <hwnd>                  the child controls of a window: class, text,
+//   activate <title> <class|*>       makes that window the foreground window
+//   controls <hwnd>                  the window's client rectangle on the screen and
+//                                    its child controls: class, text,
 //                                    screen rectangle, visibility, style, focus and,
 //                                    for edit boxes, the selection
 // The exit code is 0 when the question could be answered.
@@ -101,7 +103,12 @@ int Controls(HWND parent) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&children));
-    std::string out = "{\"focus\":" + probe::Num(reinterpret_cast<LONG_PTR>(gui.hwndFocus)) + ",\"controls\":[";
+    RECT client{};
+    GetClientRect(parent, &client);
+    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::string out = "{\"client\":[" + probe::Num(client.left) + "," + probe::Num(client.top) + "," +
+                      probe::Num(client.right - client.left) + "," + probe::Num(client.bottom - client.top) + "]";
+    out += ",\"focus\":" + probe::Num(reinterpret_cast<LONG_PTR>(gui.hwndFocus)) + ",\"controls\":[";
     for (size_t i = 0; i < children.size(); ++i) out += (i ? "," : "") + DescribeControl(children[i], gui.hwndFocus);
     Print(out + "]}");
     return 0;
@@ -126,6 +133,16 @@ int wmain(int argc, wchar_t** argv) {
         const bool posted = PostMessageW(target, static_cast<UINT>(message), static_cast<WPARAM>(wParam),
                                          static_cast<LPARAM>(lParam));
         Print("{\"posted\":" + probe::Bool(posted) + "}");
+        return 0;
+    }
+    if (verb == L"activate" && argc == 4) {
+        HWND target = FindTopLevel(argv[2], argv[3]);
+        if (!target) {
+            Print("{\"error\":\"no window\"}");
+            return 1;
+        }
+        const bool done = SetForegroundWindow(target);
+        Print("{\"activated\":" + probe::Bool(done && GetForegroundWindow() == target) + "}");
         return 0;
     }
     if (verb == L"controls" && argc == 3 && ParseNumber(argv[2], hwnd))

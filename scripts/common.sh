@@ -4,6 +4,7 @@
 TV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TV_BUILD=${TAVOLEN_BUILD_ROOT:-$TV_ROOT/build}
 TV_JOBS=${TAVOLEN_JOBS:-$(nproc 2>/dev/null || echo 2)}
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-Release}
 
 tv_say() { printf '\n== %s\n' "$*"; }
 
@@ -17,7 +18,7 @@ tv_build() {
   local name=$1
   shift
   tv_say "Building $name"
-  cmake -S "$TV_ROOT" -B "$TV_BUILD/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+  cmake -S "$TV_ROOT" -B "$TV_BUILD/$name" -G Ninja -DCMAKE_BUILD_TYPE="$TV_BUILD_TYPE" "$@"
   cmake --build "$TV_BUILD/$name" --parallel "$TV_JOBS"
 }
 

@@ -329,6 +329,13 @@ class Session:
     def open_popups(self, title="Tavolen"):
         return self.probe("popup", title).get("popups", [])
 
+    def tray_icon_shown(self):
+        """Whether the shell shows a notification icon. With no tray to dock
+        in, Wine's shell puts its icons in a window of its own and shows that
+        window while at least one icon is there."""
+        return any(w["class"] == "__winex11_standalone_tray" and w["visible"]
+                   for w in self.probe("tray")["windows"])
+
     def post_close(self, title):
         return self.probe("close", title)
 
@@ -486,7 +493,12 @@ def parse_options(argv):
     parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(),
                                                             "tavolen-e2e-artifacts"))
     parser.add_argument("-k", dest="only", default="", help="run only tests whose name has this")
-    return parser.parse_args(argv)
+    options = parser.parse_args(argv)
+    # The programs run with other current directories than the caller's.
+    for name in ("gadget", "probe", "standin", "artifacts"):
+        if getattr(options, name):
+            setattr(options, name, os.path.abspath(getattr(options, name)))
+    return options
 
 
 def main(namespace):

@@ -63,4 +63,15 @@ def test_close_request_ends_the_program_and_writes_settings(s):
     assert s.windows("Tavolen") == [] and s.windows("Tavolen Menu Window") == []
 
 
+def test_start_in_tray_mode_shows_the_icon_and_hides_the_gadget(s):
+    s.write_file("tv.ini", "[TRAY]\nIN=True\n")
+    proc = s.start_gadget(wait=False)
+    s.wait_until(s.tray_icon_shown, 60, "the tray icon")
+    assert s.visible_window("Tavolen") is None
+    assert [w["visible"] for w in s.windows("Tavolen")] == [False]
+    s.post_close("Tavolen")
+    s.wait_exit(proc)
+    s.wait_until(lambda: not s.tray_icon_shown(), 10, "the tray icon to go")
+
+
 harness.main(globals())

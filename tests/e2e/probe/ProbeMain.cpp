@@ -8,6 +8,8 @@
 //   close <title>          posts WM_CLOSE to the first window with that title
 //   activate <title>       makes the first window with that title the foreground
 //   foreground             the foreground window
+//   tray                   the shell's notification-area window and the
+//                          icon windows in it
 // The exit code is 0 when the question could be answered.
 
 #include <windows.h>
@@ -159,19 +161,54 @@ int Power() {
     return 0;
 }
 
+// Wine's shell keeps each notification icon in a window of its own, either
+// in the tray window or, with no tray to dock in, as a top-level window of
+// the shell's process; both kinds are listed.
+int Tray() {
+    struct Found {
+        DWORD shellPid = 0;
+        std::vector<HWND> windows;
+    } found;
+    HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
+    if (tray) {
+        GetWindowThreadProcessId(tray, &found.shellPid);
+        EnumChildWindows(
+            tray,
+            [](HWND w, LPARAM lp) -> BOOL {
+                reinterpret_cast<Found*>(lp)->windows.push_back(w);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        EnumWindows(
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto* f = reinterpret_cast<Found*>(lp);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == f->shellPid) f->windows.push_back(w);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+    }
+    std::string out = "{\"tray\":" + (tray ? Describe(tray) : std::string("null")) + ",\"windows\":[";
+    for (size_t i = 0; i < found.windows.size(); ++i) out += (i ? "," : "") + Describe(found.windows[i]);
+    Print(out + "]}");
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring verb = argc > 1 ? argv[1] : L"";
     std::wstring title = argc > 2 ? argv[2] : L"";
     if (verb == L"power") return Power();
+    if (verb == L"tray") return Tray();
     if (verb == L"foreground") {
         HWND w = GetForegroundWindow();
         Print(w ? "{\"window\":" + Describe(w) + "}" : "{\"window\":null}");
         return 0;
     }
     if (argc < 3) {
-        Print("{\"error\":\"usage: tvprobe power|foreground|windows|menu|popup|close|activate [title]\"}");
+        Print("{\"error\":\"usage: tvprobe power|foreground|tray|windows|menu|popup|close|activate [title]\"}");
         return 2;
     }
     std::vector<HWND> found = WindowsTitled(title);

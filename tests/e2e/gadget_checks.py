@@ -130,8 +130,11 @@ def double_click(s, x, y):
 
 
 def wait_for_size(s, size, timeout=10):
-    return s.wait_until(lambda: (lambda w: w if w and tuple(w["rect"][2:]) == size else None)(
-        s.visible_window("Tavolen")), timeout, "the gadget at %dx%d" % size)
+    """The gadget window once it has that size (width, height)."""
+    def sized():
+        window = s.visible_window("Tavolen")
+        return window if window and tuple(window["rect"][2:]) == size else None
+    return s.wait_until(sized, timeout, "the gadget at %dx%d" % size)
 
 
 # --- the tooltip -----------------------------------------------------------------------

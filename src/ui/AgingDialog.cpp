@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "log/PowerLog.h"
+#include "settings/ValueForms.h"
 
 namespace tv {
 
@@ -22,15 +23,6 @@ constexpr char16_t kAgingPrompt[] =
 constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// Halves go to the even neighbour: 2.5 gives 2, 3.5 gives 4.
-double RoundHalfEven(double v) {
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    if (diff > 0.5) return lower + 1;
-    if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 

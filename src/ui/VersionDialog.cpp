@@ -26,7 +26,7 @@ FormDesign Form3Design() {
     d.controls = {
         {Ctl::Command1, ControlKind::Button, u"OK", 1020, 1140, 1260, 310, 0, kDefaultButton},
         {Ctl::Label1, ControlKind::Label, u"Tavolen Version.4.73", 810, 135, 2235, 180, 1, kAutoSize},
-        {Ctl::Label2, ControlKind::Label, u"Copyright (C) 2026 Tavolen developers", 930, 420, 2190, 180, 2,
+        {Ctl::Label2, ControlKind::Label, u"(C) 2026 Tavolen team", 930, 420, 2190, 180, 2,
          kAutoSize},
         {Ctl::Label7, ControlKind::Label, u"ユーザー名", 375, 735, 900, 180, 3, kAutoSize | kNotifyDblClick},
         {Ctl::Label8, ControlKind::Label, u"", 2790, 735, 60, 180, 4, kRightAlign | kAutoSize},

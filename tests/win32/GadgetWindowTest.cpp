@@ -35,8 +35,9 @@ TEST_F(GadgetWindow, IsABorderlessToolWindowKeptOffTheTaskbar) {
     EXPECT_STREQ(title, L"Tavolen");
     // A transparency level replaces the whole extended style; being owned keeps
     // the gadget without a taskbar button all the same.
+    // Topmost is the window's place in the z-order, which the style does not change.
     platform->SetExStyle(FormId::Form1, WS_EX_LAYERED);
-    EXPECT_EQ(platform->GetExStyle(FormId::Form1), WS_EX_LAYERED);
+    EXPECT_EQ(platform->GetExStyle(FormId::Form1) & ~static_cast<std::uint32_t>(WS_EX_TOPMOST), WS_EX_LAYERED);
     EXPECT_NE(GetWindow(Gadget(), GW_OWNER), nullptr);
     EXPECT_FALSE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
 }
@@ -115,6 +116,19 @@ TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
     WindowDC dc(Gadget());
     EXPECT_EQ(GetPixel(dc.get(), 50, 6), RGB(0x33, 0x66, 0xCC));
     EXPECT_TRUE(platform->IsFormVisible(FormId::Form1));
+    EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+// The tooltip, owned by the gadget and topmost itself, exists before the gadget
+// is made topmost; the gadget must still end up topmost.
+TEST_F(GadgetWindow, IsTopmostAboveOtherWindowsWithItsTooltip) {
+    const NativeHandle tip = platform->CreateToolTipWindow(FormId::Form1);
+    platform->ToolTipAddTool(tip, FormId::Form1, Rect{0, 0, 102, 24});
+    platform->SetTopmost(FormId::Form1);
+    platform->ShowForm(FormId::Form1);
+    DrainMessages();
+    EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    platform->SetTopmost(FormId::Form1);
     EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 

@@ -102,7 +102,9 @@ bool Win32Platform::CreateGadgetWindow() {
     if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
     owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
-    HWND gadget = CreateWindowExW(WS_EX_TOOLWINDOW, kGadgetClass, kGadgetTitle, WS_POPUP, 0, 0,
+    // Topmost from the start: made topmost only later, when the tooltip it owns is
+    // already topmost, Wine leaves it in the normal band.
+    HWND gadget = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kGadgetClass, kGadgetTitle, WS_POPUP, 0, 0,
                                   kGadgetWidthPx, kGadgetHeightPx, owner_.get(), nullptr, instance_, this);
     forms_[static_cast<std::size_t>(FormId::Form1)] = gadget;
     shutdownRun_ = false;

@@ -15,7 +15,7 @@ WINE_TRAY = "Wine System Tray"
 TRAY_CALLBACK = 0x200
 WM_LBUTTONUP, WM_RBUTTONUP = 0x202, 0x205
 WM_HOTKEY = 0x312
-WS_EX_LAYERED = 0x80000
+WS_EX_LAYERED, WS_EX_TOPMOST = 0x80000, 0x8
 TWIPS = 15  # per pixel at 96 dots per inch, Wine's default
 
 
@@ -73,7 +73,9 @@ def activate(s, title, cls="*", point=None):
 
 
 def controls(s, window):
-    return probe3(s, "controls", window["hwnd"])
+    answer = probe3(s, "controls", window["hwnd"])
+    assert "controls" in answer, "the window %r is gone: %r" % (window["title"], answer)
+    return answer
 
 
 # windows

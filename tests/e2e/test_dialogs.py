@@ -36,8 +36,8 @@ def test_notice_shows_once_and_none_while_it_is_open(s):
     time.sleep(2 * TICK)
     s.battery.on_battery(percent=30)
     time.sleep(2 * TICK)
-    assert [w["hwnd"] for w in notices(s)] == [notice["hwnd"]]
-    assert notice_message(s, notice) == ["バッテリー残量 50% です。"]
+    assert [w["hwnd"] for w in notices(s)] == [notice["hwnd"]], notices(s)
+    assert notice_message(s, notice) == ["バッテリー残量 50% です。"], "a notice came while one was open"
 
     s.click(*sc.centre(sc.control(s, notice, "Button", "OK")["rect"]))
     s.wait_until(lambda: not notices(s), 10, "the notice to close on OK")

@@ -128,7 +128,9 @@ def test_transparency_levels_set_the_window_alpha(s):
     s.wait_until(lambda: sc.gadget(s)["layered"], 10, "a layered gadget")
     window = sc.gadget(s)
     assert window["layered"] == {"alpha": 127, "flags": 2}, window  # LWA_ALPHA
-    assert window["exstyle"] == sc.WS_EX_LAYERED, hex(window["exstyle"])
+    # The style is set to layered alone; the system keeps the topmost bit.
+    assert window["exstyle"] & ~sc.WS_EX_TOPMOST == sc.WS_EX_LAYERED, hex(window["exstyle"])
+    assert window["topmost"], window
     if subprocess.run(["which", "xprop"], capture_output=True).returncode == 0:
         assert x_opacity(s) == 127 * 0xFFFFFFFF // 255
     assert sc.marks(s)[LAYER_50]

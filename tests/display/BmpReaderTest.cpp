@@ -119,7 +119,7 @@ constexpr std::size_t kDataOffset = 10, kInfoSize = 14, kWidth = 18, kHeight = 2
                       kCompression = 30, kClrUsed = 46;
 
 std::string Patch(std::string s, std::size_t at, std::uint32_t v, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) s[at + i] = static_cast<char>(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i) s.at(at + i) = static_cast<char>(v >> (8 * i));
     return s;
 }
 

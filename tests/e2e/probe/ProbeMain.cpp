@@ -94,7 +94,7 @@ std::vector<HWND> WindowsTitled(const std::wstring& title) {
         std::vector<HWND> found;
     } search{&title, {}};
     EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
+        [](HWND w, LPARAM lp) CALLBACK -> BOOL {
             auto* s = reinterpret_cast<Search*>(lp);
             wchar_t text[512] = {};
             GetWindowTextW(w, text, 511);
@@ -174,13 +174,13 @@ int Tray() {
         GetWindowThreadProcessId(tray, &found.shellPid);
         EnumChildWindows(
             tray,
-            [](HWND w, LPARAM lp) -> BOOL {
+            [](HWND w, LPARAM lp) CALLBACK -> BOOL {
                 reinterpret_cast<Found*>(lp)->windows.push_back(w);
                 return TRUE;
             },
             reinterpret_cast<LPARAM>(&found));
         EnumWindows(
-            [](HWND w, LPARAM lp) -> BOOL {
+            [](HWND w, LPARAM lp) CALLBACK -> BOOL {
                 auto* f = reinterpret_cast<Found*>(lp);
                 DWORD pid = 0;
                 GetWindowThreadProcessId(w, &pid);

@@ -43,7 +43,7 @@ HWND FindTopLevel(const std::wstring& title, const std::wstring& cls) {
         HWND found;
     } search{&title, &cls, nullptr};
     EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
+        [](HWND w, LPARAM lp) CALLBACK -> BOOL {
             auto* s = reinterpret_cast<Search*>(lp);
             wchar_t text[512] = {}, name[256] = {};
             GetWindowTextW(w, text, 511);
@@ -98,7 +98,7 @@ int Controls(HWND parent) {
     std::vector<HWND> children;
     EnumChildWindows(
         parent,
-        [](HWND w, LPARAM lp) -> BOOL {
+        [](HWND w, LPARAM lp) CALLBACK -> BOOL {
             reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
             return TRUE;
         },

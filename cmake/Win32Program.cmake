@@ -13,7 +13,8 @@ if(MINGW)
   target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode)
   target_link_options(tavolen_win32 INTERFACE -static)
 elseif(MSVC)
-  set_property(TARGET Tavolen PROPERTY MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  # The manifest comes from the resource script; the linker must not add its own.
+  target_link_options(Tavolen PRIVATE /MANIFEST:NO)
 endif()
 
 # The release folder: the program with its user guide and licence beside it.

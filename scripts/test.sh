@@ -3,7 +3,8 @@
 #   host:          logic, unit and scenario tests (warnings are errors)
 #   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
 #                  tests under Wine and Xvfb
-#   MinGW i686:    compiled only
+#   MinGW i686:    compiled only (program and tests)
+#   host benchmark of the tick, libFuzzer targets, the release zip
 # Exits non-zero when a build or any test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -28,7 +29,20 @@ python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
     ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS"
 ) || status=1
 
-tv_build_i686 -DBUILD_TESTING=OFF
+# The 32-bit build compiles everything, tests included; this Wine runs only 64-bit programs.
+tv_build_i686 -DBUILD_TESTING=ON
+
+tv_say "Idle tick benchmark (allocations)"
+bench=$TV_BUILD/host/bench/tavolen_bench
+if [[ -x $bench ]]; then
+  "$bench" --benchmark_min_time=0.05 || status=1
+fi
+
+tv_say "Fuzz targets (${FUZZ_SECONDS:-60} s each, side by side)"
+bash "$TV_ROOT/scripts/fuzz.sh" || status=1
+
+tv_say "Release folder and zip"
+bash "$TV_ROOT/scripts/package.sh" || status=1
 
 if ((status)); then
   tv_say "FAILED: see the test output above"

@@ -9,7 +9,8 @@ process used over the 60 seconds. It prints each figure and its ratio to the
 reference.
 
   bench/resources.py --gadget build/release-x86_64/Tavolen.exe \
-                     --reference build/release-x86_64/bench/RefGadget.exe
+                     --reference build/release-x86_64/bench/RefGadget.exe \
+                     --probe build/mingw-x86_64/tests/e2e/tvprobe.exe
 
 Needs root (the fake battery lives in a private mount namespace).
 """
@@ -98,10 +99,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--gadget", required=True)
     parser.add_argument("--reference", required=True)
+    parser.add_argument("--probe", default="build/mingw-x86_64/tests/e2e/tvprobe.exe",
+                        help="the end-to-end probe, which the harness uses to start the desktop")
     parser.add_argument("--pairs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=60)
     args = parser.parse_args()
-    options = argparse.Namespace(gadget=args.gadget, probe="", standin="", artifacts="/tmp", only="")
+    options = argparse.Namespace(gadget=args.gadget, probe=os.path.abspath(args.probe), standin="", artifacts="/tmp", only="")
     harness.enter_private_mounts()
 
     runs = {"reference": [], "tavolen": []}

@@ -10,7 +10,7 @@
 
 namespace tv::test {
 
-struct BmpSpec {
+struct BmpShape {
     int width = 1, height = 1;   // height as stored: negative for top-down
     int bpp = 24;
     std::uint32_t compression = 0;
@@ -24,7 +24,7 @@ inline void Le(std::string& s, std::uint64_t v, int bytes) {
 }
 
 // raw(x, y) gives the stored value of a pixel, y counted from the top of the image.
-inline std::string MakeBmp(const BmpSpec& b, const std::function<std::uint32_t(int, int)>& raw) {
+inline std::string MakeBmp(const BmpShape& b, const std::function<std::uint32_t(int, int)>& raw) {
     const int rows = b.height < 0 ? -b.height : b.height;
     const std::size_t stride = (static_cast<std::size_t>(b.width) * b.bpp + 31) / 32 * 4;
     std::string info;

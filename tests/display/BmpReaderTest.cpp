@@ -12,7 +12,7 @@
 namespace tv {
 namespace {
 
-using test::BmpSpec;
+using test::BmpShape;
 using test::MakeBmp;
 
 std::string Fixture(const std::string& name) {
@@ -79,7 +79,7 @@ TEST(BmpReader, ReadsEachDepthAndOrientation) {
     want565[5] = 0x848284;
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpShape shape;
         std::function<std::uint32_t(int, int)> raw;
         std::vector<std::uint32_t> px;
     } cases[] = {
@@ -101,7 +101,7 @@ TEST(BmpReader, ReadsEachDepthAndOrientation) {
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
-        EXPECT_EQ(Pixels(MakeBmp(c.spec, c.raw), w, h), c.px) << c.name;
+        EXPECT_EQ(Pixels(MakeBmp(c.shape, c.raw), w, h), c.px) << c.name;
         EXPECT_EQ(w, 3) << c.name;
         EXPECT_EQ(h, 2) << c.name;
     }

@@ -58,6 +58,7 @@ inline void DeleteMemoryDC(HDC h) { ::DeleteDC(h); }
 inline void DestroyIconHandle(HICON h) { ::DestroyIcon(h); }
 inline void DestroyMenuHandle(HMENU h) { ::DestroyMenu(h); }
 inline void DestroyWindowHandle(HWND h) { ::DestroyWindow(h); }
+inline void FreeModuleHandle(HMODULE h) { ::FreeLibrary(h); }
 
 using UniqueFile = UniqueHandle<FileTraits>;                              // CreateFile
 using UniqueKernelHandle = UniqueHandle<NullTraits<HANDLE, CloseKernelHandle>>;  // process, thread
@@ -68,6 +69,7 @@ using UniqueMemoryDC = UniqueHandle<NullTraits<HDC, DeleteMemoryDC>>;
 using UniqueIcon = UniqueHandle<NullTraits<HICON, DestroyIconHandle>>;    // never a shared system icon
 using UniqueMenu = UniqueHandle<NullTraits<HMENU, DestroyMenuHandle>>;
 using UniqueWindow = UniqueHandle<NullTraits<HWND, DestroyWindowHandle>>;
+using UniqueModule = UniqueHandle<NullTraits<HMODULE, FreeModuleHandle>>;   // LoadLibrary
 
 // Selects an object into a device context and puts the previous one back.
 class SelectGuard {

@@ -2,6 +2,7 @@
 // process and session requests of the commands and hot keys.
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/ShellLibrary.h"
 
 #include <shellapi.h>
 
@@ -67,7 +68,7 @@ std::u16string Win32Platform::SystemDirectory() {
 }
 
 void Win32Platform::ShellOpen(const std::u16string& file) {
-    ::ShellExecuteW(::GetDesktopWindow(), L"open", AsWide(file), nullptr, L"", SW_SHOW);
+    ShellExecuteOpen(AsWide(file));
 }
 
 // The logic names the program by its full path, so no search of the current

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/win32/BandIconImages.h"
+#include "platform/win32/ShellLibrary.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
@@ -235,7 +236,7 @@ bool Win32Platform::NotifyIcon(TrayOp op, const TrayRecord& record) {
     for (std::size_t i = 0; i + 1 < std::size(nid.szTip) && i < std::size(record.szTip) && record.szTip[i]; ++i)
         nid.szTip[i] = static_cast<wchar_t>(record.szTip[i]);
     static constexpr DWORD kMessages[] = {NIM_ADD, NIM_MODIFY, NIM_DELETE};
-    const bool ok = Shell_NotifyIconW(kMessages[static_cast<std::size_t>(op)], &nid) != FALSE;
+    const bool ok = ShellNotifyIcon(kMessages[static_cast<std::size_t>(op)], &nid) != FALSE;
     if (op == TrayOp::Delete)
         trayShown_.reset();
     else if (ok)

@@ -1,0 +1,57 @@
+#include "platform/win32/ShellLibrary.h"
+
+#include <string>
+
+#include "platform/win32/UniqueHandle.h"
+
+namespace tv::win32 {
+
+namespace {
+
+using NotifyIconFn = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
+using ExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+
+struct Shell {
+    UniqueModule module;
+    NotifyIconFn notifyIcon = nullptr;
+    ExecuteFn execute = nullptr;
+};
+
+template <typename Fn>
+Fn Resolve(HMODULE module, const char* name) {
+    // GetProcAddress returns a generic procedure; the cast names its real type.
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+const Shell& TheShell() {
+    static const Shell shell = [] {
+        Shell s;
+        // From the system folder by full path: never a shell32.dll from the
+        // working directory.
+        wchar_t folder[MAX_PATH] = {};
+        const UINT n = ::GetSystemDirectoryW(folder, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH) return s;
+        std::wstring path(folder, n);
+        path += L"\\shell32.dll";
+        s.module.reset(::LoadLibraryW(path.c_str()));
+        if (!s.module) return s;
+        s.notifyIcon = Resolve<NotifyIconFn>(s.module.get(), "Shell_NotifyIconW");
+        s.execute = Resolve<ExecuteFn>(s.module.get(), "ShellExecuteW");
+        return s;
+    }();
+    return shell;
+}
+
+}  // namespace
+
+BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+    const Shell& shell = TheShell();
+    return shell.notifyIcon ? shell.notifyIcon(message, data) : FALSE;
+}
+
+void ShellExecuteOpen(const wchar_t* file) {
+    const Shell& shell = TheShell();
+    if (shell.execute) shell.execute(::GetDesktopWindow(), L"open", file, nullptr, L"", SW_SHOW);
+}
+
+}  // namespace tv::win32

@@ -1,7 +1,11 @@
 /* The reference for the resource benchmark: the least a power gadget can be.
    A bare topmost 102 by 12 window that reads the power status and repaints
-   every 2300 ms. */
+   every 2300 ms. Built a second time with REF_WITH_TOOLTIP, it also creates
+   a tooltip over itself, to show what the common controls cost on their own. */
 #include <windows.h>
+#ifdef REF_WITH_TOOLTIP
+#include <commctrl.h>
+#endif
 
 static SYSTEM_POWER_STATUS g_status;
 
@@ -39,6 +43,19 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE prev, PWSTR cmd, int show) {
     RegisterClassW(&wc);
     HWND hwnd = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"RefGadget", L"RefGadget", WS_POPUP, 0, 0,
                                 102, 12, NULL, NULL, inst, NULL);
+#ifdef REF_WITH_TOOLTIP
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, NULL, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, NULL, inst, NULL);
+    TOOLINFOW ti = {0};
+    ti.cbSize = TTTOOLINFOW_V1_SIZE;
+    ti.uFlags = TTF_SUBCLASS;
+    ti.hwnd = hwnd;
+    GetClientRect(hwnd, &ti.rect);
+    ti.lpszText = (LPWSTR)L"RefGadget";
+    SendMessageW(tip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+#endif
     GetSystemPowerStatus(&g_status);
     ShowWindow(hwnd, show == SW_HIDE ? SW_SHOW : show);
     SetTimer(hwnd, 1, 2300, NULL);

@@ -100,15 +100,20 @@ def main():
     parser.add_argument("--reference", required=True)
     parser.add_argument("--probe", default="build/mingw-x86_64/tests/e2e/tvprobe.exe",
                         help="the end-to-end probe, which the harness uses to start the desktop")
+    parser.add_argument("--also", default="",
+                        help="a third program measured in each round, e.g. RefGadgetTip.exe (title RefGadget)")
     parser.add_argument("--pairs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=60)
     args = parser.parse_args()
     options = argparse.Namespace(gadget=args.gadget, probe=os.path.abspath(args.probe), standin="", artifacts="/tmp", only="")
     harness.enter_private_mounts()
 
-    runs = {"reference": [], "tavolen": []}
+    programs = [("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")]
+    if args.also:
+        programs.append(("also", args.also, "RefGadget"))
+    runs = {kind: [] for kind, _, _ in programs}
     for pair in range(args.pairs):
-        for kind, exe, title in (("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")):
+        for kind, exe, title in programs:
             result = one_run(options, os.path.abspath(exe), title, args.seconds)
             runs[kind].append(result)
             print("pair %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  cpu %.3f s" % (
@@ -116,12 +121,16 @@ def main():
                 flush=True)
 
     print()
-    print("%-12s %12s %12s %8s" % ("figure", "reference", "tavolen", "ratio"))
+    print("medians; ratios are to the reference")
     for key, unit in (("rss_kib", "KiB"), ("private_kib", "KiB"), ("cpu_s", "s"), ("startup_s", "s")):
         ref = statistics.median(r[key] for r in runs["reference"])
-        tav = statistics.median(r[key] for r in runs["tavolen"])
-        ratio = tav / ref if ref else float("nan")
-        print("%-12s %10.3f %s %10.3f %s %8.3f" % (key, ref, unit, tav, unit, ratio))
+        line = "%-12s reference %10.3f %s" % (key, ref, unit)
+        for kind in runs:
+            if kind == "reference":
+                continue
+            value = statistics.median(r[key] for r in runs[kind])
+            line += "   %s %10.3f %s (%.3f)" % (kind, value, unit, value / ref if ref else float("nan"))
+        print(line)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/win32/BandIconImages.h"
+#include "platform/win32/Dib.h"
 #include "resources/BandIcons.h"
 
 namespace tv::win32 {
@@ -42,13 +43,7 @@ UniqueIcon MakeBandIcon(int k) {
     }
     UniqueBitmap mask(CreateBitmap(kSize, kSize, 1, 1, maskRows.data()));
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kSize;
-    info.bmiHeader.biHeight = -kSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownDib32(kSize, kSize);
     WindowDC screen(nullptr);
     UniqueBitmap colour(CreateCompatibleBitmap(screen.get(), kSize, kSize));
     if (!mask || !colour) return UniqueIcon();

@@ -1,6 +1,7 @@
 // The user's skin file, read by the system's own bitmap loader.
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/Dib.h"
 
 namespace tv::win32 {
 
@@ -12,18 +13,11 @@ bool Win32Platform::LoadBitmapFile(const std::u16string& path, PixelBuffer& out)
     BITMAP info{};
     if (!::GetObjectW(bitmap.get(), sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return false;
 
-    BITMAPINFO request{};
-    request.bmiHeader.biSize = sizeof(request.bmiHeader);
-    request.bmiHeader.biWidth = info.bmWidth;
-    request.bmiHeader.biHeight = -info.bmHeight;
-    request.bmiHeader.biPlanes = 1;
-    request.bmiHeader.biBitCount = 32;
-    request.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO request = TopDownDib32(info.bmWidth, info.bmHeight);
     PixelBuffer pixels(info.bmWidth, info.bmHeight);
-    const HDC screen = ::GetDC(nullptr);
-    const int rows = ::GetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(info.bmHeight), pixels.px.data(), &request,
-                                 DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
+    WindowDC screen(nullptr);
+    const int rows = ::GetDIBits(screen.get(), bitmap.get(), 0, static_cast<UINT>(info.bmHeight), pixels.px.data(),
+                                 &request, DIB_RGB_COLORS);
     if (rows != info.bmHeight) return false;
     for (std::uint32_t& p : pixels.px) p &= 0x00FFFFFF;
     out = std::move(pixels);

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "platform/win32/Twips.h"
+#include "platform/win32/Dib.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
@@ -393,13 +394,7 @@ void Win32Platform::PaintBackBuffer(HDC dc, const RECT& client) {
         backBuffer_->px.size() >= static_cast<std::size_t>(backBuffer_->width) * backBuffer_->height) {
         w = backBuffer_->width;
         h = backBuffer_->height;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = TopDownDib32(w, h);
         StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, backBuffer_->px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
     }
     auto* black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));  // stock object: never deleted

@@ -1,7 +1,7 @@
 #include "settings/ValueForms.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -73,37 +73,32 @@ double ReadDecimal(std::string_view s) {
 
     const std::string canonical = (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits) +
                                   "e" + std::to_string(exponent);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Overflow gives infinity, underflow zero: decide by the decimal order
-        // of the first significant digit.
-        const std::size_t firstInt = intDigits.find_first_not_of('0');
-        long order;
-        if (firstInt != std::string::npos) {
-            order = static_cast<long>(intDigits.size() - firstInt) - 1 + exponent;
-        } else {
-            const std::size_t firstFrac = fracDigits.find_first_not_of('0');
-            order = -static_cast<long>(firstFrac == std::string::npos ? 0 : firstFrac + 1) + exponent;
-        }
-        value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    // The C library reads in the "C" locale, which the program never changes,
+    // so the period is the decimal separator; overflow gives infinity and
+    // underflow zero, as wanted.
+    const double value = std::strtod(canonical.c_str(), nullptr);
     return negative ? -value : value;
 }
 
-// Digits and decimal exponent of a positive float in scientific notation.
+// Digits and decimal exponent of a positive float in scientific notation:
+// with a precision, that many digits after the first; without, the fewest
+// digits that read back as the same float (at most nine are ever needed).
+// The C library's formatting keeps the program free of large conversion tables.
 void Scientific(float value, int precision, std::string& digits, int& exponent) {
     char buf[64];
-    const auto result = precision < 0
-                            ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific)
-                            : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
-    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
+    if (precision < 0) {
+        for (precision = 0; precision < 8; ++precision) {
+            std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
+            if (std::strtof(buf, nullptr) == value) break;
+        }
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
+    const std::string_view text(buf);
     const std::size_t e = text.find('e');
     digits.clear();
     for (char c : text.substr(0, e))
         if (IsDigit(c)) digits += c;
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    exponent = std::atoi(buf + e + 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Needs root (the fake battery lives in a private mount namespace).
 
 import argparse
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -107,6 +108,8 @@ def main():
     args = parser.parse_args()
     options = argparse.Namespace(gadget=args.gadget, probe=os.path.abspath(args.probe), standin="", artifacts="/tmp", only="")
     harness.enter_private_mounts()
+    # Ended from outside, each run still closes its session.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     programs = [("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")]
     if args.also:

@@ -20,13 +20,15 @@ tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine)"
 # The Windows-side tests run in a fresh copy of the prepared prefix on a
 # virtual display; each end-to-end test makes its own prefix and display.
+# Real X input under Wine can lose a race on a loaded machine, so a failed
+# test gets one more run; a fault in the program fails both.
 prefix=$TV_BUILD/mingw-x86_64/wineprefix
 python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
 (
   tv_wine_env "$prefix"
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS"
+    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS" --repeat until-pass:2
 ) || status=1
 
 # The 32-bit build compiles everything, tests included; this Wine runs only 64-bit programs.

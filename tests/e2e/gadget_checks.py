@@ -4,10 +4,8 @@ their comparison, the tooltip windows of the gadget's process, and the
 double-click that switches the view."""
 
 import fcntl
-import json
 import os
 import subprocess
-import tempfile
 import time
 
 import harness
@@ -148,20 +146,7 @@ def tip_probe(s):
 
 def tooltips(s, pid):
     """The tooltip windows of the process: hwnd, visible, rect, text."""
-    with tempfile.TemporaryFile(dir=s.root) as out:
-        proc = subprocess.Popen([s.wine, tip_probe(s), str(pid)], cwd=s.root, env=s.env,
-                                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL)
-        try:
-            proc.wait(60)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-            raise AssertionError("tvtipprobe did not answer within 60 s")
-        out.seek(0)
-        lines = out.read().decode("utf-8", "replace").strip().splitlines()
-    if not lines:
-        raise AssertionError("tvtipprobe gave no answer")
-    return json.loads(lines[-1])["tips"]
+    return s.ask(tip_probe(s), pid)["tips"]
 
 
 def shown_tooltip(s, pid):

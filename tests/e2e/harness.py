@@ -295,10 +295,15 @@ class Session:
 
     def probe(self, *args):
         """Asks the probe (a Windows program in the same prefix); returns its JSON answer."""
-        # The answer goes through a file, not a pipe: a process that the probe
+        return self.ask(self.options.probe, *args)
+
+    def ask(self, exe, *args):
+        """Runs a Windows helper program of the tests; returns the JSON of its last line."""
+        name = os.path.basename(exe)
+        # The answer goes through a file, not a pipe: a process that the helper
         # brings up (the desktop process) inherits the pipe and keeps it open.
         with tempfile.TemporaryFile(dir=self.root) as out:
-            proc = subprocess.Popen([self.wine, self.options.probe, *args], cwd=self.root,
+            proc = subprocess.Popen([self.wine, exe, *map(str, args)], cwd=self.root,
                                     env=self.env, stdin=subprocess.DEVNULL, stdout=out,
                                     stderr=subprocess.DEVNULL)
             try:
@@ -306,11 +311,11 @@ class Session:
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
-                raise RuntimeError("probe %s did not answer within 60 s" % (args,))
+                raise RuntimeError("%s %s did not answer within 60 s" % (name, args))
             out.seek(0)
             text = out.read().decode("utf-8", "replace").strip().splitlines()
         if not text:
-            raise RuntimeError("probe %s gave no answer (exit %d)" % (args, code))
+            raise RuntimeError("%s %s gave no answer (exit %d)" % (name, args, code))
         return json.loads(text[-1])
 
     def power_status(self):

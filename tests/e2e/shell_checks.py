@@ -2,10 +2,7 @@
 the command menu driven with real keys, the tray icon in Wine's own tray
 window, the processes of a session and the settings file."""
 
-import json
 import os
-import subprocess
-import tempfile
 import time
 
 GADGET_CLASS = "TavolenGadget"
@@ -24,20 +21,7 @@ def probe3(s, *args):
     exe = os.path.join(os.path.dirname(s.options.probe), "tvprobe3.exe")
     if not os.path.isfile(exe):
         raise AssertionError("tvprobe3.exe is not built")
-    with tempfile.TemporaryFile(dir=s.root) as out:
-        proc = subprocess.Popen([s.wine, exe, *map(str, args)], cwd=s.root, env=s.env,
-                                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL)
-        try:
-            proc.wait(60)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-            raise RuntimeError("tvprobe3 %s did not answer within 60 s" % (args,))
-        out.seek(0)
-        lines = out.read().decode("utf-8", "replace").strip().splitlines()
-    if not lines:
-        raise RuntimeError("tvprobe3 %s gave no answer" % (args,))
-    return json.loads(lines[-1])
+    return s.ask(exe, *args)
 
 
 def post(s, title, cls, message, wparam, lparam):

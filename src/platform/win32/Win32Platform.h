@@ -210,6 +210,12 @@ public:
     std::array<MenuItemModel, static_cast<std::size_t>(MenuItem::Count)> menuModel_{};
     HMENU ParentMenu(MenuItem item) const;
     int MenuPosition(MenuItem item) const;   // position among its visible siblings, -1 when hidden
+    struct MenuItemRef {
+        HMENU menu;
+        UINT id;
+        UINT by;  // MF_BYPOSITION or MF_BYCOMMAND
+    };
+    MenuItemRef ItemRef(MenuItem item, int position) const;
 
     std::array<UniqueIcon, 11> bandIcons_;
     UINT taskbarCreated_ = 0;

@@ -130,13 +130,19 @@ int Win32Platform::MenuPosition(MenuItem item) const {
     return -1;
 }
 
-// A popup item (FS) has no command id of its own: it is addressed by its position.
+// How the menu functions find an item: a popup item (FS) has no command id
+// of its own and is addressed by its position in its parent.
+Win32Platform::MenuItemRef Win32Platform::ItemRef(MenuItem item, int position) const {
+    if (submenus_[Index(item)]) return {ParentMenu(item), static_cast<UINT>(position), MF_BYPOSITION};
+    return {menu_.get(), static_cast<UINT>(kMenuCommandBase + Index(item)), MF_BYCOMMAND};
+}
+
+// A hidden item is not in the menu: its marks are kept until it returns.
 bool Win32Platform::IsChecked(MenuItem item) {
     const int position = MenuPosition(item);
     if (position < 0 || !menu_) return menuModel_[Index(item)].checked;
-    const UINT state = submenus_[Index(item)]
-                           ? GetMenuState(ParentMenu(item), static_cast<UINT>(position), MF_BYPOSITION)
-                           : GetMenuState(menu_.get(), kMenuCommandBase + Index(item), MF_BYCOMMAND);
+    const MenuItemRef ref = ItemRef(item, position);
+    const UINT state = GetMenuState(ref.menu, ref.id, ref.by);
     return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 
@@ -144,19 +150,15 @@ void Win32Platform::SetChecked(MenuItem item, bool checked) {
     menuModel_[Index(item)].checked = checked;
     const int position = MenuPosition(item);
     if (position < 0 || !menu_) return;
-    const UINT mark = checked ? MF_CHECKED : MF_UNCHECKED;
-    if (submenus_[Index(item)])
-        CheckMenuItem(ParentMenu(item), static_cast<UINT>(position), MF_BYPOSITION | mark);
-    else
-        CheckMenuItem(menu_.get(), kMenuCommandBase + Index(item), MF_BYCOMMAND | mark);
+    const MenuItemRef ref = ItemRef(item, position);
+    CheckMenuItem(ref.menu, ref.id, ref.by | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool Win32Platform::IsEnabled(MenuItem item) {
     const int position = MenuPosition(item);
     if (position < 0 || !menu_) return menuModel_[Index(item)].enabled;
-    const UINT state = submenus_[Index(item)]
-                           ? GetMenuState(ParentMenu(item), static_cast<UINT>(position), MF_BYPOSITION)
-                           : GetMenuState(menu_.get(), kMenuCommandBase + Index(item), MF_BYCOMMAND);
+    const MenuItemRef ref = ItemRef(item, position);
+    const UINT state = GetMenuState(ref.menu, ref.id, ref.by);
     return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
@@ -164,11 +166,8 @@ void Win32Platform::SetEnabled(MenuItem item, bool enabled) {
     menuModel_[Index(item)].enabled = enabled;
     const int position = MenuPosition(item);
     if (position < 0 || !menu_) return;
-    const UINT state = enabled ? MF_ENABLED : MF_GRAYED;
-    if (submenus_[Index(item)])
-        EnableMenuItem(ParentMenu(item), static_cast<UINT>(position), MF_BYPOSITION | state);
-    else
-        EnableMenuItem(menu_.get(), kMenuCommandBase + Index(item), MF_BYCOMMAND | state);
+    const MenuItemRef ref = ItemRef(item, position);
+    EnableMenuItem(ref.menu, ref.id, ref.by | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 bool Win32Platform::IsItemVisible(MenuItem item) { return menuModel_[Index(item)].visible; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/UniqueHandle.h"
 
 namespace tv::win32 {
@@ -16,12 +17,6 @@ struct Shell {
     NotifyIconFn notifyIcon = nullptr;
     ExecuteFn execute = nullptr;
 };
-
-template <typename Fn>
-Fn Resolve(HMODULE module, const char* name) {
-    // GetProcAddress returns a generic procedure; the cast names its real type.
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-}
 
 const Shell& TheShell() {
     static const Shell shell = [] {
@@ -49,9 +44,9 @@ BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
     return shell.notifyIcon ? shell.notifyIcon(message, data) : FALSE;
 }
 
-void ShellExecuteOpen(const wchar_t* file) {
+void ShellExecuteOpen(const wchar_t* file, const wchar_t* directory) {
     const Shell& shell = TheShell();
-    if (shell.execute) shell.execute(::GetDesktopWindow(), L"open", file, nullptr, L"", SW_SHOW);
+    if (shell.execute) shell.execute(::GetDesktopWindow(), L"open", file, nullptr, directory, SW_SHOW);
 }
 
 }  // namespace tv::win32

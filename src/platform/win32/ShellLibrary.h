@@ -10,6 +10,6 @@
 namespace tv::win32 {
 
 BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data);
-void ShellExecuteOpen(const wchar_t* file);
+void ShellExecuteOpen(const wchar_t* file, const wchar_t* directory);
 
 }  // namespace tv::win32

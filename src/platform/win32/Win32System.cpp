@@ -67,12 +67,16 @@ std::u16string Win32Platform::SystemDirectory() {
     return folder;
 }
 
+// What is opened, and the program that opens it, starts in the system folder:
+// the gadget's working directory may be a downloads folder, where a started
+// program would find a planted DLL through its current directory.
 void Win32Platform::ShellOpen(const std::u16string& file) {
-    ShellExecuteOpen(AsWide(file));
+    ShellExecuteOpen(AsWide(file), AsWide(SystemDirectory()));
 }
 
 // The logic names the program by its full path, so no search of the current
-// directory or the PATH takes part. The process is not waited for.
+// directory or the PATH takes part; it starts in the system folder, as
+// above. The process is not waited for.
 void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showState) {
     std::wstring line = ToWide(commandLine);  // CreateProcessW may write into it
     STARTUPINFOW startup{};
@@ -80,7 +84,9 @@ void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showSt
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(showState);
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    const std::u16string folder = SystemDirectory();
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : AsWide(folder), &startup, &process))
         return;
     UniqueKernelHandle processHandle(process.hProcess);
     UniqueKernelHandle threadHandle(process.hThread);

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/SystemLibraries.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
@@ -34,16 +35,27 @@ TTTOOLINFOW ToolInfo(HWND owner, HINSTANCE instance, Rect client, wchar_t* text)
 
 HWND ToolTipOf(NativeHandle tip) { return reinterpret_cast<HWND>(tip); }
 
+// The common controls are loaded here, not imported: an import is resolved
+// before the program's first statement can limit the library search, and
+// their version 6 loads the theme library by bare name. The bare name is
+// redirected by the manifest to the version 6 copy. The library stays loaded,
+// since the tooltip class lives in it.
+bool LoadCommonControls() {
+    using InitCommonControlsExFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE module = ::LoadLibraryW(L"comctl32.dll");
+    if (!module) return false;
+    const auto init = Resolve<InitCommonControlsExFn>(module, "InitCommonControlsEx");
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    return init && init(&classes) != FALSE;
+}
+
 }  // namespace
 
 // --- Tooltip -----------------------------------------------------------------------
 
 NativeHandle Win32Platform::CreateToolTipWindow(FormId owner) {
     // The tooltip class is registered by the common controls, which need one call first.
-    if (!commonControlsReady_) {
-        INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
-        commonControlsReady_ = InitCommonControlsEx(&init) != FALSE;
-    }
+    if (!commonControlsReady_) commonControlsReady_ = LoadCommonControls();
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(owner), nullptr,
                                instance_, nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+// Where the process takes its libraries from: the system folder only, so a
+// DLL dropped beside the program (often in a downloads folder) never runs
+// inside it.
+
+#include <windows.h>
+
+namespace tv::win32 {
+
+// GetProcAddress returns a generic procedure; the cast names its real type.
+template <typename Fn>
+Fn Resolve(HMODULE module, const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+// The first thing the program does, before any library is loaded by name.
+void RestrictDllSearch();
+
+}  // namespace tv::win32

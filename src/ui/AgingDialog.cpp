@@ -22,8 +22,6 @@ constexpr char16_t kAgingPrompt[] =
     u"正常に働かなくなる場合があります。";
 constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 void CloseForm4(App& app) { app.P.CloseForm(kForm); }
@@ -72,27 +70,9 @@ void ShowLowBatteryNotice(App& app, std::int32_t percent) {
     app.P.ShowForm(kForm);
 }
 
-double LeadingNumber(const std::u16string& text) {
-    std::size_t i = 0;
-    double sign = 1;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') sign = -1;
-        ++i;
-    }
-    double v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - u'0');
-    if (i < text.size() && text[i] == u'.') {
-        // The fraction's digits as one integer over its power of ten, so that
-        // a written half such as 12.5 is exactly a half.
-        double frac = 0, scale = 1;
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-            frac = frac * 10 + (text[i] - u'0');
-            scale *= 10;
-        }
-        v += frac / scale;
-    }
-    return sign * v;
-}
+// However long the fraction, the number is the nearest double, so a pasted
+// half with trailing zeros is still exactly a half.
+double LeadingNumber(const std::u16string& text) { return ReadPlainDecimal(text); }
 
 std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
     const double v = LeadingNumber(text);

@@ -42,6 +42,12 @@ FormDesign Form4Design() {
     return d;
 }
 
+std::u16string AgingPrompt() { return kAgingPrompt; }
+
+std::u16string NoticeMessage(std::int32_t percent) {
+    return u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。";
+}
+
 // The layout is left as it is: the design's, or the notice's when the notice
 // is still open and is being turned into the aging-rate dialog.
 void ShowAgingDialog(App& app) {
@@ -66,7 +72,7 @@ void ShowLowBatteryNotice(App& app, std::int32_t percent) {
     app.P.SetControlVisible(kForm, Ctl::Command2, false);
     app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
     app.P.SetFormCaption(kForm, kNoticeTitle);
-    app.P.SetControlText(kForm, Ctl::Label1, u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。");
+    app.P.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     app.P.ShowForm(kForm);
 }
 

@@ -22,8 +22,6 @@ constexpr char16_t kAgingPrompt[] =
     u"正常に働かなくなる場合があります。";
 constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 void CloseForm4(App& app) { app.P.CloseForm(kForm); }
@@ -42,6 +40,12 @@ FormDesign Form4Design() {
         {Ctl::Command2, ControlKind::Button, u"キャンセル", 2070, 1440, 1260, 310, 3, 0},
     };
     return d;
+}
+
+std::u16string AgingPrompt() { return kAgingPrompt; }
+
+std::u16string NoticeMessage(std::int32_t percent) {
+    return u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。";
 }
 
 // The layout is left as it is: the design's, or the notice's when the notice
@@ -68,31 +72,13 @@ void ShowLowBatteryNotice(App& app, std::int32_t percent) {
     app.P.SetControlVisible(kForm, Ctl::Command2, false);
     app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
     app.P.SetFormCaption(kForm, kNoticeTitle);
-    app.P.SetControlText(kForm, Ctl::Label1, u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。");
+    app.P.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     app.P.ShowForm(kForm);
 }
 
-double LeadingNumber(const std::u16string& text) {
-    std::size_t i = 0;
-    double sign = 1;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') sign = -1;
-        ++i;
-    }
-    double v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - u'0');
-    if (i < text.size() && text[i] == u'.') {
-        // The fraction's digits as one integer over its power of ten, so that
-        // a written half such as 12.5 is exactly a half.
-        double frac = 0, scale = 1;
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-            frac = frac * 10 + (text[i] - u'0');
-            scale *= 10;
-        }
-        v += frac / scale;
-    }
-    return sign * v;
-}
+// However long the fraction, the number is the nearest double, so a pasted
+// half with trailing zeros is still exactly a half.
+double LeadingNumber(const std::u16string& text) { return ReadPlainDecimal(text); }
 
 std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
     const double v = LeadingNumber(text);

@@ -9,6 +9,9 @@ namespace tv {
 struct App;
 
 FormDesign Form4Design();
+// The texts of Label1: the aging-rate prompt, and the notice for a percentage.
+std::u16string AgingPrompt();
+std::u16string NoticeMessage(std::int32_t percent);
 void ShowAgingDialog(App& app);
 void ShowLowBatteryNotice(App& app, std::int32_t percent);
 void CommitAgingRate(App& app);

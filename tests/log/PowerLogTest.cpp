@@ -125,6 +125,16 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
         OpenLog(run, 1);
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fp.files[names[i]].bytes, std::string(25001, "abc"[i])) << i;
+
+    // The last of the "-n" names is still tried.
+    for (int clash = 3; clash <= 98; ++clash)
+        fp.files[RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, clash)].bytes = "taken";
+    LogBytes() = std::string(25001, 'z');
+    App last(fp);
+    last.S.LogFile = kLog;
+    OpenLog(last, 0);
+    EXPECT_EQ(fp.files[u"C:\\Tools\\tv160501123456-99.log"].bytes, std::string(25001, 'z'));
+    EXPECT_EQ(LogBytes(), "");
 }
 
 TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {

@@ -113,6 +113,7 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         {"notice switched off", 0, 51, 0, 50, false, 0, false},
         {"other value", 0, 52, 0, 51, true, 0, false},
         {"mains unplugged at 50", 1, 50, 0, 50, true, 0, false},
+        {"drop to 20 on battery", 0, 21, 0, 20, true, 0, false},
     };
     for (const Case& c : cases) {
         test::Gadget g;

@@ -63,6 +63,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         {"POINT", "LEFT", "abc", "0"},         {"POINT", "LEFT", "1e30", "0"},      {"POINT", "LEFT", "1e999", "0"},
         {"POINT", "LEFT", "-1e999", "0"},      {"POINT", "LEFT", "3000000000", "0"},
         {"POINT", "TOP", " 450", "450"},       {"POINT", "TOP", "1e999", "0"},
+        {"POINT", "LEFT", "-2147483648", "-2147483648"}, {"POINT", "TOP", "-2147483648", "-2147483648"},
         {"USER", "NAME", nullptr, "なし"},     {"USER", "NAME", "", ""},            {"USER", "NAME", "山田 Taro", "山田 Taro"},
         {"TRAY", "IN", nullptr, "0"},          {"TRAY", "IN", "true", "1"},         {"TRAY", "IN", "TRUE", "1"},
         {"TRAY", "IN", "1", "1"},              {"TRAY", "IN", "-1", "1"},           {"TRAY", "IN", "0", "0"},

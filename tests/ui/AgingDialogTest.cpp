@@ -76,7 +76,7 @@ TEST_F(Form4Test, DesignPutsTheEditBoxFirstAndOkAsDefault) {
 // that an accepted 0 is visible.
 TEST_F(Form4Test, CommitTable) {
     struct Case {
-        const char* text;
+        std::string text;
         bool accepted;
         std::int16_t rate;  // when accepted
     };
@@ -84,7 +84,7 @@ TEST_F(Form4Test, CommitTable) {
         {"100", true, 100}, {"0", true, 0},     {"101", false, 0},   {"abc", true, 0},    {"12.5", true, 12},
         {"13.5", true, 14}, {"2.5", true, 2},   {"99.5", true, 100}, {"100.5", false, 0}, {"-1", false, 0},
         {"-0", true, 0},    {"+42", true, 42},  {"7kg", true, 7},    {".5", true, 0},     {"50.49", true, 50},
-        {"99999999999999999999", false, 0},
+        {"99999999999999999999", false, 0}, {"12.5" + std::string(400, '0'), true, 12},
     };
     const std::function<void(Form4Test&)> triggers[] = {
         [](Form4Test& t) { t.Click(Ctl::Command1); },
@@ -92,7 +92,7 @@ TEST_F(Form4Test, CommitTable) {
     };
     for (const auto& trigger : triggers) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.text);
+            SCOPED_TRACE(c.text.substr(0, 20));
             app.S.AgingRate = 7;
             app.S.LogBuf.clear();
             ShowAgingDialog(app);

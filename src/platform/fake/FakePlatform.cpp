@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "display/BmpReader.h"
 #include "platform/fake/FakeIni.h"
@@ -33,6 +34,13 @@ constexpr const char* kMenuNames[] = {
 static_assert(std::size(kMenuNames) == static_cast<std::size_t>(MenuItem::Count));
 
 int RoundPx(int twips, int tpp) { return static_cast<int>(std::lround(static_cast<double>(twips) / tpp)); }
+
+// A position near the end of the int range rounds to a pixel whose twips lie
+// just beyond it; they are held at the range's end instead of overflowing.
+int OnPixel(int twips, int tpp) {
+    const long long exact = static_cast<long long>(RoundPx(twips, tpp)) * tpp;
+    return static_cast<int>(std::clamp<long long>(exact, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -228,19 +236,19 @@ TwipRect FakePlatform::GetFormRect(FormId form) { return Form(form).rect; }
 // Positions are held in whole pixels, as a window is; twips read back as pixels times the factor.
 void FakePlatform::SetFormLeft(FormId form, int twips) {
     Rec("SetFormLeft", form, twips);
-    Form(form).rect.left = RoundPx(twips, tppX) * tppX;
+    Form(form).rect.left = OnPixel(twips, tppX);
 }
 void FakePlatform::SetFormTop(FormId form, int twips) {
     Rec("SetFormTop", form, twips);
-    Form(form).rect.top = RoundPx(twips, tppY) * tppY;
+    Form(form).rect.top = OnPixel(twips, tppY);
 }
 void FakePlatform::SetFormWidth(FormId form, int twips) {
     Rec("SetFormWidth", form, twips);
-    Form(form).rect.width = RoundPx(twips, tppX) * tppX;
+    Form(form).rect.width = OnPixel(twips, tppX);
 }
 void FakePlatform::SetFormHeight(FormId form, int twips) {
     Rec("SetFormHeight", form, twips);
-    Form(form).rect.height = RoundPx(twips, tppY) * tppY;
+    Form(form).rect.height = OnPixel(twips, tppY);
 }
 void FakePlatform::ShowForm(FormId form) {
     Rec("ShowForm", form);

@@ -250,6 +250,7 @@ public:
     DialogControl* FindControl(FormId form, Ctl control);
     DialogControl* ControlAt(FormId form, HWND hwnd);
     void FitLabel(const Dialog& dialog, const DialogControl& label);
+    void FitToText(FormId form, const DialogControl& control);  // a fixed-size control never cuts its text
     LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool DialogKey(FormId form, const MSG& msg);
     void CloseDialog(FormId form);               // QueryUnload, then destroyed

@@ -261,7 +261,9 @@ void Win32Platform::SetFormCaption(FormId form, const std::u16string& caption) {
 TwipRect Win32Platform::GetFormRect(FormId form) {
     RECT r{};
     if (HWND window = Hwnd(form)) GetWindowRect(window, &r);
-    return TwipRect{r.left * tppX_, r.top * tppY_, (r.right - r.left) * tppX_, (r.bottom - r.top) * tppY_};
+    return TwipRect{PixelsToTwips(r.left, tppX_), PixelsToTwips(r.top, tppY_),
+                    PixelsToTwips(static_cast<long long>(r.right) - r.left, tppX_),
+                    PixelsToTwips(static_cast<long long>(r.bottom) - r.top, tppY_)};
 }
 
 namespace {

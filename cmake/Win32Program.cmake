@@ -28,4 +28,11 @@ endif()
 # The release folder: the program with its user guide and licence beside it.
 install(TARGETS Tavolen RUNTIME DESTINATION .)
 install(FILES dist/readme.txt DESTINATION .)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The licence ships with Windows line ends, as the user guide does, so that every
+# editor shows its lines.
+file(READ LICENSE TAVOLEN_LICENSE_TEXT)
+string(REPLACE "\r\n" "\n" TAVOLEN_LICENSE_TEXT "${TAVOLEN_LICENSE_TEXT}")
+string(REPLACE "\n" "\r\n" TAVOLEN_LICENSE_TEXT "${TAVOLEN_LICENSE_TEXT}")
+file(WRITE "${CMAKE_BINARY_DIR}/LICENSE.txt" "${TAVOLEN_LICENSE_TEXT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+install(FILES "${CMAKE_BINARY_DIR}/LICENSE.txt" DESTINATION .)

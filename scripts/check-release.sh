@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the release that package.sh made in $TV_BUILD/dist:
 #   - both exes are terminal-server aware, the i686 one large-address aware;
+#   - readme.txt and LICENSE.txt have CR LF line ends, the guide a UTF-8 BOM;
 #   - SHA256SUMS matches the files;
 #   - a second package build, in another build root and at a later time, gives
 #     byte-identical exes, SHA256SUMS and zip.
@@ -24,6 +25,22 @@ pe_has x86_64-w64-mingw32-objdump "$first/Tavolen.exe" TERMINAL_SERVICE_AWARE
 pe_has x86_64-w64-mingw32-objdump "$first/Tavolen.exe" "large address aware"
 pe_has i686-w64-mingw32-objdump "$first/i686/Tavolen.exe" TERMINAL_SERVICE_AWARE
 pe_has i686-w64-mingw32-objdump "$first/i686/Tavolen.exe" "large address aware"
+
+# The texts are for Windows editors: CR LF line ends, and a BOM on the UTF-8 guide.
+python3 - "$first" <<'PY' || status=1
+import sys
+root = sys.argv[1]
+bad = []
+for name, bom in (("readme.txt", True), ("LICENSE.txt", False)):
+    data = open(f"{root}/{name}", "rb").read()
+    if data.count(b"\n") != data.count(b"\r\n") or data.count(b"\r") != data.count(b"\r\n"):
+        bad.append(f"{name} has line ends other than CR LF")
+    if bom and not data.startswith(b"\xef\xbb\xbf"):
+        bad.append(f"{name} lacks its UTF-8 BOM")
+for line in bad:
+    print("FAIL:", line)
+sys.exit(1 if bad else 0)
+PY
 
 (cd "$first" && sha256sum --quiet -c SHA256SUMS) || status=1
 

@@ -11,15 +11,30 @@ target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 
 add_executable(Tavolen WIN32 src/platform/win32/WinMain.cpp ${TAVOLEN_RC})
 target_link_libraries(Tavolen PRIVATE tavolen_win32)
+# Terminal-server aware: on a Remote Desktop server Windows then spares the program
+# the mapping it applies to old programs (a per-user Windows folder, INI files and
+# registry keys redirected). The 32-bit exe is large-address aware, so on 64-bit Windows it may use
+# 4 GiB of address space (the 64-bit one is by default).
 if(MINGW)
-  target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode)
+  target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode
+    -Wl,--tsaware)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(Tavolen PRIVATE -Wl,--large-address-aware)
+  endif()
   target_link_options(tavolen_win32 INTERFACE -static)
 elseif(MSVC)
   # The manifest comes from the resource script; the linker must not add its own.
-  target_link_options(Tavolen PRIVATE /MANIFEST:NO)
+  target_link_options(Tavolen PRIVATE /MANIFEST:NO /TSAWARE /LARGEADDRESSAWARE)
 endif()
 
 # The release folder: the program with its user guide and licence beside it.
 install(TARGETS Tavolen RUNTIME DESTINATION .)
 install(FILES dist/readme.txt DESTINATION .)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The licence ships with Windows line ends, as the user guide does, so that every
+# editor shows its lines.
+file(READ LICENSE TAVOLEN_LICENSE_TEXT)
+string(REPLACE "\r\n" "\n" TAVOLEN_LICENSE_TEXT "${TAVOLEN_LICENSE_TEXT}")
+string(REPLACE "\n" "\r\n" TAVOLEN_LICENSE_TEXT "${TAVOLEN_LICENSE_TEXT}")
+file(WRITE "${CMAKE_BINARY_DIR}/LICENSE.txt" "${TAVOLEN_LICENSE_TEXT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+install(FILES "${CMAKE_BINARY_DIR}/LICENSE.txt" DESTINATION .)

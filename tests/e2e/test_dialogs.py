@@ -162,4 +162,13 @@ def test_japanese_user_name_is_saved_in_the_ansi_code_page(s):
     assert sc.ini(s)["USER"]["NAME"] == "山田".encode("cp932")
 
 
+def test_a_second_version_command_brings_the_open_dialog_to_the_keyboard(s):
+    s.start_gadget()
+    open_version_dialog(s)
+    # The gadget takes the keyboard for the menu; the dialog stays open behind it.
+    open_version_dialog(s)
+    s.key("Escape")
+    s.wait_until(lambda: not sc.dialogs(s, VERSION_TITLE), 10, "the dialog to close on Esc")
+
+
 harness.main(globals())

@@ -305,9 +305,10 @@ bool Win32Platform::IsFormVisible(FormId form) {
     HWND window = Hwnd(form);
     return window && IsWindowVisible(window);
 }
+// Also activates: a second Ver or BR brings the open dialog to the keyboard,
+// and the skin command gives it back to the gadget.
 void Win32Platform::SetTopmost(FormId form) {
-    if (HWND window = Hwnd(form))
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HWND window = Hwnd(form)) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 int Win32Platform::TwipsPerPixelX() { return tppX_; }

@@ -52,6 +52,9 @@ std::u16string NoticeMessage(std::int32_t percent) {
 // is still open and is being turned into the aging-rate dialog.
 void ShowAgingDialog(App& app) {
     MakeTopmost(app, kForm);
+    // Without its window the flag would stop drags, the mouse menu and the
+    // tray icon for the rest of the run.
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.S.DialogMode = 1;
     app.P.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
@@ -62,6 +65,7 @@ void ShowAgingDialog(App& app) {
 
 void ShowLowBatteryNotice(App& app, std::int32_t percent) {
     MakeTopmost(app, kForm);
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.S.DialogMode = 2;
     // The label keeps its size, so the smaller window cuts it off.

@@ -40,6 +40,9 @@ FormDesign Form3Design() {
 // window is not created again, so its load handler does not run again.
 void ShowVersionDialog(App& app) {
     MakeTopmost(app, kForm);
+    // Without its window the flag would stop drags, the mouse menu and the
+    // tray icon for the rest of the run.
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.P.ShowForm(kForm);
 }

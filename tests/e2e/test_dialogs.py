@@ -202,4 +202,13 @@ def test_aging_prompt_shows_its_last_line(s):
     sc.end_program(s, proc)
 
 
+def test_a_second_version_command_brings_the_open_dialog_to_the_keyboard(s):
+    s.start_gadget()
+    open_version_dialog(s)
+    # The gadget takes the keyboard for the menu; the dialog stays open behind it.
+    open_version_dialog(s)
+    s.key("Escape")
+    s.wait_until(lambda: not sc.dialogs(s, VERSION_TITLE), 10, "the dialog to close on Esc")
+
+
 harness.main(globals())

@@ -190,6 +190,7 @@ void FakePlatform::CreateMenuWindow(std::span<const MenuEntry> entries) {
 
 void FakePlatform::CreateForm(FormId form, const FormDesign& design) {
     Rec("CreateForm", form);
+    if (formsRefused) return;
     FakeForm& f = Form(form);
     f = FakeForm{};
     f.exists = true;

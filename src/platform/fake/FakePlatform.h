@@ -76,6 +76,7 @@ public:
     int trayModifyFailures = 0;     // that many NIM_MODIFY calls fail
     bool trayIconShown = false;
     std::uint16_t nextAtom = 0xC000;
+    bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
     bool timerEnabled = false;
     int timerInterval = 0;
     bool captured = false;

@@ -211,8 +211,6 @@ void Win32Platform::ShowPopupMenu(std::uint32_t flags) {
     if (!window || !menu_) return;
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    // Without the foreground the menu would not close on a click elsewhere.
-    SetForegroundWindow(window);
     TrackPopupMenuEx(menu_.get(), flags, cursor.x, cursor.y, window, nullptr);
     // The classic notification-icon quirk: a null message lets the menu close properly.
     PostMessageW(window, WM_NULL, 0, 0);

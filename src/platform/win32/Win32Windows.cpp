@@ -307,9 +307,16 @@ bool Win32Platform::IsFormVisible(FormId form) {
     HWND window = Hwnd(form);
     return window && IsWindowVisible(window);
 }
+// Also activates: a second Ver or BR brings the open dialog to the keyboard,
+// and the skin command gives it back to the gadget. A hidden window is
+// activated by its showing instead: activated while hidden, a dialog would
+// run its focus handlers before its set-up has filled it in, and the showing
+// would then find it active already and give no control the focus.
 void Win32Platform::SetTopmost(FormId form) {
-    if (HWND window = Hwnd(form))
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND window = Hwnd(form);
+    if (!window) return;
+    const UINT activate = IsWindowVisible(window) ? 0 : SWP_NOACTIVATE;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
 }
 
 int Win32Platform::TwipsPerPixelX() { return tppX_; }

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/BandIconImages.h"
+#include "platform/win32/Win32MenuWindow.h"
 #include "resources/BandIcons.h"
 #include "ui/Menu.h"
 
@@ -18,7 +19,7 @@ public:
         WindowsTest::SetUp();
         platform->CreateMenuWindow(MenuTable());
     }
-    HMENU Root() const { return platform->menu_.get(); }
+    HMENU Root() const { return platform->CommandMenu(); }
     HMENU Layers() const { return GetSubMenu(Root(), TopPosition(MenuItem::FS)); }
     // Where the item stands among the visible top-level entries of the table.
     static int TopPosition(MenuItem item) {
@@ -29,7 +30,7 @@ public:
         }
         return -1;
     }
-    static UINT Id(MenuItem item) { return Win32Platform::kMenuCommandBase + static_cast<UINT>(item); }
+    static UINT Id(MenuItem item) { return kMenuCommandBase + static_cast<UINT>(item); }
 };
 
 std::wstring Caption(HMENU menu, int position) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 #include "core/App.h"
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
+#include "platform/win32/Win32Dialogs.h"
 #include "win32/Win32TestSupport.h"
 
 namespace tv::win32 {
@@ -18,6 +21,18 @@ std::wstring ClassOf(HWND hwnd) {
     wchar_t name[64] = {};
     ::GetClassNameW(hwnd, name, 64);
     return name;
+}
+
+std::vector<HWND> Children(HWND window) {
+    std::vector<HWND> children;
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
 }
 
 RECT ClientPlace(HWND control) {
@@ -43,15 +58,12 @@ protected:
     // the last window's going posts.
     void Pump() {
         MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT || platform.PreTranslate(msg)) continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        do platform.DoEvents();
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     }
     HWND Control(FormId form, Ctl ctl) {
-        const auto* c = platform.FindControl(form, ctl);
-        return c ? c->hwnd : nullptr;
+        const HWND dialog = platform.Hwnd(form);
+        return dialog ? ::GetDlgItem(dialog, kFirstControlId + static_cast<int>(ctl)) : nullptr;
     }
     void Show(FormId form) {
         platform.ShowForm(form);
@@ -205,7 +217,7 @@ TEST_F(Win32Dialogs, ClosingAsksTheProgramThenDestroys) {
         Pump();
         EXPECT_TRUE(sink.Saw("FormQueryUnload 4"));
         EXPECT_FALSE(platform.FormExists(FormId::Form4));
-        EXPECT_EQ(platform.FindControl(FormId::Form4, Ctl::Text1), nullptr);
+        EXPECT_EQ(Control(FormId::Form4, Ctl::Text1), nullptr);
     }
 }
 
@@ -258,7 +270,6 @@ TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
     const auto icon = reinterpret_cast<HICON>(
         ::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0));
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon, platform.FindDialog(FormId::Form3)->icon.get());
     ICONINFO info{};
     ASSERT_TRUE(::GetIconInfo(icon, &info));
     BITMAP colour{};
@@ -267,7 +278,11 @@ TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
     platform.SetImageIcon(FormId::Form3, Ctl::Image1, "NOSUCHICON");  // leaves the picture as it is
-    EXPECT_EQ(platform.FindDialog(FormId::Form3)->icon.get(), icon);
+    EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0)), icon);
+    // The dialog owns the picture: it is freed with the dialog.
+    ::DestroyWindow(platform.Hwnd(FormId::Form3));
+    ICONINFO gone{};
+    EXPECT_FALSE(::GetIconInfo(icon, &gone));
 }
 
 // Drawn as the control draws it, in its own font at its own width, the text
@@ -317,10 +332,10 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
         c.open(app);
         Pump();
         ASSERT_TRUE(platform.FormExists(c.form)) << c.name;
-        for (const auto& control : platform.FindDialog(c.form)->controls)
-            if (::IsWindowVisible(control.hwnd) && control.design.kind != ControlKind::Image)
-                ExpectShownWhole(control.hwnd, std::string(c.name) + ", control " +
-                                                   std::to_string(static_cast<int>(control.design.id)));
+        for (HWND control : Children(platform.Hwnd(c.form)))
+            if (::IsWindowVisible(control) && (::GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+                ExpectShownWhole(control, std::string(c.name) + ", control " +
+                                              std::to_string(::GetDlgCtrlID(control) - kFirstControlId));
         ::DestroyWindow(platform.Hwnd(c.form));
         Pump();
     }

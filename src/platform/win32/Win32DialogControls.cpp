@@ -1,22 +1,23 @@
 // The controls of the dialogs, as the program's handlers use them.
+#include "platform/win32/Win32Dialogs.h"
+
 #include <string>
 
 #include "platform/win32/Twips.h"
 #include "platform/win32/WideText.h"
-#include "platform/win32/Win32Platform.h"
 
 namespace tv::win32 {
 
-void Win32Platform::SetControlText(FormId form, Ctl control, const std::u16string& text) {
-    const DialogControl* c = FindControl(form, control);
+void Dialogs::SetControlText(FormId form, Ctl control, const std::u16string& text) {
+    const Control* c = FindControl(form, control);
     if (!c) return;
     ::SetWindowTextW(c->hwnd, AsWide(text));
-    if (c->design.kind == ControlKind::Label && (c->design.flags & kAutoSize)) FitLabel(*FindDialog(form), *c);
+    if (c->design.kind == ControlKind::Label && (c->design.flags & kAutoSize)) FitLabel(*Find(form), *c);
     else FitToText(form, *c);
 }
 
-std::u16string Win32Platform::GetControlText(FormId form, Ctl control) {
-    const DialogControl* c = FindControl(form, control);
+std::u16string Dialogs::GetControlText(FormId form, Ctl control) {
+    const Control* c = FindControl(form, control);
     if (!c) return {};
     const int length = ::GetWindowTextLengthW(c->hwnd);
     std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
@@ -27,12 +28,12 @@ std::u16string Win32Platform::GetControlText(FormId form, Ctl control) {
 
 // A control that is hidden while it has the focus hands it on to the next
 // one in tab order, so the keyboard keeps working in the dialog.
-void Win32Platform::SetControlVisible(FormId form, Ctl control, bool visible) {
-    const DialogControl* c = FindControl(form, control);
+void Dialogs::SetControlVisible(FormId form, Ctl control, bool visible) {
+    const Control* c = FindControl(form, control);
     if (!c) return;
     const HWND hwnd = c->hwnd;
     if (!visible && ::GetFocus() == hwnd) {
-        const HWND dialog = Hwnd(form);
+        const HWND dialog = forms_.Hwnd(form);
         const HWND next = ::GetNextDlgTabItem(dialog, hwnd, FALSE);
         ::SetFocus(next && next != hwnd ? next : dialog);
     }
@@ -40,53 +41,53 @@ void Win32Platform::SetControlVisible(FormId form, Ctl control, bool visible) {
 }
 
 // The control's own flag, as set: a control of a hidden dialog still counts as visible.
-bool Win32Platform::IsControlVisible(FormId form, Ctl control) {
-    const DialogControl* c = FindControl(form, control);
+bool Dialogs::IsControlVisible(FormId form, Ctl control) {
+    const Control* c = FindControl(form, control);
     return c && (::GetWindowLongW(c->hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void Win32Platform::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
-    const DialogControl* c = FindControl(form, control);
+void Dialogs::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
+    const Control* c = FindControl(form, control);
     if (!c) return;
-    ::SetWindowPos(c->hwnd, nullptr, TwipsToPixels(leftTwips, TwipsPerPixelX()),
-                   TwipsToPixels(topTwips, TwipsPerPixelY()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(c->hwnd, nullptr, TwipsToPixels(leftTwips, forms_.TwipsPerPixelX()),
+                   TwipsToPixels(topTwips, forms_.TwipsPerPixelY()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool Win32Platform::SetFocus(FormId form, Ctl control) {
-    const DialogControl* c = FindControl(form, control);
+bool Dialogs::SetFocus(FormId form, Ctl control) {
+    const Control* c = FindControl(form, control);
     if (!c || !::IsWindowVisible(c->hwnd) || !::IsWindowEnabled(c->hwnd)) return false;
     const HWND hwnd = c->hwnd;
     ::SetFocus(hwnd);
     return ::GetFocus() == hwnd;
 }
 
-void Win32Platform::SelectText(FormId form, Ctl control, int start, int length) {
-    if (const DialogControl* c = FindControl(form, control))
+void Dialogs::SelectText(FormId form, Ctl control, int start, int length) {
+    if (const Control* c = FindControl(form, control))
         ::SendMessageW(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
 }
 
-std::uint32_t Win32Platform::GetControlStyle(FormId form, Ctl control) {
-    const DialogControl* c = FindControl(form, control);
+std::uint32_t Dialogs::GetControlStyle(FormId form, Ctl control) {
+    const Control* c = FindControl(form, control);
     return c ? static_cast<std::uint32_t>(::GetWindowLongW(c->hwnd, GWL_STYLE)) : 0;
 }
 
 // The edit control reads ES_NUMBER when a character arrives, so the new style
 // takes effect at once.
-void Win32Platform::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
-    if (const DialogControl* c = FindControl(form, control))
+void Dialogs::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
+    if (const Control* c = FindControl(form, control))
         ::SetWindowLongW(c->hwnd, GWL_STYLE, static_cast<LONG>(style));
 }
 
 // The picture is loaded at 32 by 32 from the program's icon group; the dialog
 // owns it and frees it when it is replaced or the dialog closes.
-void Win32Platform::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
-    const DialogControl* c = FindControl(form, control);
+void Dialogs::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
+    const Control* c = FindControl(form, control);
     if (!c || !resourceName) return;
     const std::wstring name(resourceName, resourceName + std::char_traits<char>::length(resourceName));
-    const auto icon = static_cast<HICON>(::LoadImageW(instance_, name.c_str(), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    const auto icon = static_cast<HICON>(::LoadImageW(forms_.Instance(), name.c_str(), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
     if (!icon) return;
     ::SendMessageW(c->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    FindDialog(form)->icon.reset(icon);
+    Find(form)->icon.reset(icon);
 }
 
 }  // namespace tv::win32

@@ -1,17 +1,18 @@
 // The dialogs Form3 and Form4: real top-level windows with standard controls,
 // built from their design layout and destroyed when they close.
+#include "platform/win32/Win32Dialogs.h"
+
 #include <algorithm>
 
 #include "platform/win32/Twips.h"
 #include "platform/win32/WideText.h"
-#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32WindowClass.h"
 
 namespace tv::win32 {
 
 namespace {
 
 constexpr wchar_t kDialogClass[] = L"TavolenDialog";
-constexpr int kFirstControlId = 100;
 constexpr int kEnter = 13, kEscape = 27;  // as the program's key handlers receive them
 
 bool IsDialogForm(FormId form) { return form == FormId::Form3 || form == FormId::Form4; }
@@ -57,46 +58,33 @@ HFONT CreateDialogFont() {
     return ::CreateFontIndirectW(&face);
 }
 
-LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* platform = reinterpret_cast<Win32Platform*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (platform) {
-        for (FormId form : {FormId::Form3, FormId::Form4})
-            if (platform->Hwnd(form) == window) return platform->DialogMessage(form, window, message, wParam, lParam);
-    }
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
-Win32Platform::Dialog* Win32Platform::FindDialog(FormId form) {
-    if (!IsDialogForm(form) || !Hwnd(form)) return nullptr;
+Dialogs::Dialog* Dialogs::Find(FormId form) {
+    if (!IsDialogForm(form) || !forms_.Hwnd(form)) return nullptr;
     auto& slot = dialogs_[DialogIndex(form)];
     return slot ? &*slot : nullptr;
 }
 
-Win32Platform::DialogControl* Win32Platform::FindControl(FormId form, Ctl control) {
-    Dialog* dialog = FindDialog(form);
+Dialogs::Control* Dialogs::FindControl(FormId form, Ctl control) {
+    Dialog* dialog = Find(form);
     if (!dialog) return nullptr;
-    for (DialogControl& c : dialog->controls)
+    for (Control& c : dialog->controls)
         if (c.design.id == control) return &c;
     return nullptr;
 }
 
-Win32Platform::DialogControl* Win32Platform::ControlAt(FormId form, HWND hwnd) {
-    Dialog* dialog = FindDialog(form);
+Dialogs::Control* Dialogs::ControlAt(FormId form, HWND hwnd) {
+    Dialog* dialog = Find(form);
     if (!dialog || !hwnd) return nullptr;
-    for (DialogControl& c : dialog->controls)
+    for (Control& c : dialog->controls)
         if (c.hwnd == hwnd) return &c;
     return nullptr;
 }
 
 // A label that sizes itself measures its text in the dialog font; a
 // right-aligned one keeps its right edge where it is.
-void Win32Platform::FitLabel(const Dialog& dialog, const DialogControl& label) {
+void Dialogs::FitLabel(const Dialog& dialog, const Control& label) {
     const int length = ::GetWindowTextLengthW(label.hwnd);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     ::GetWindowTextW(label.hwnd, text.data(), length + 1);
@@ -167,9 +155,9 @@ SIZE TextExtent(HWND control, HFONT font, ControlKind kind, int width) {
 // when it would reach them, and the dialog grows around it all. A label
 // that the dialog itself cuts off at its right edge widens the dialog.
 // Where the text fits, the layout is left as designed.
-void Win32Platform::FitToText(FormId form, const DialogControl& control) {
-    const HWND window = Hwnd(form);
-    Dialog* dialog = FindDialog(form);
+void Dialogs::FitToText(FormId form, const Control& control) {
+    const HWND window = forms_.Hwnd(form);
+    Dialog* dialog = Find(form);
     if (!window || !dialog || control.design.kind == ControlKind::Image) return;
 
     RECT place = PlaceInParent(control.hwnd), inside, client;
@@ -187,12 +175,12 @@ void Win32Platform::FitToText(FormId form, const DialogControl& control) {
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         // Everything below moves by the full growth, keeping the design's gaps.
         bool reaches = false;
-        for (const DialogControl& other : dialog->controls) {
+        for (const Control& other : dialog->controls) {
             const RECT r = PlaceInParent(other.hwnd);
             if (other.hwnd != control.hwnd && r.top >= oldBottom && r.top < place.bottom) reaches = true;
         }
         if (reaches) {
-            for (const DialogControl& other : dialog->controls) {
+            for (const Control& other : dialog->controls) {
                 const RECT r = PlaceInParent(other.hwnd);
                 if (other.hwnd == control.hwnd || r.top < oldBottom) continue;
                 ::SetWindowPos(other.hwnd, nullptr, r.left, r.top + grow, 0, 0,
@@ -214,25 +202,24 @@ void Win32Platform::FitToText(FormId form, const DialogControl& control) {
                    outer.bottom - outer.top + std::max(deepen, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
-    if (!IsDialogForm(form) || Hwnd(form)) return;
-    if (!dialogClassReady_) {
+void Dialogs::Create(FormId form, const FormDesign& design) {
+    if (!IsDialogForm(form) || forms_.Hwnd(form)) return;
+    if (!classReady_) {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = DialogProc;
-        wc.hInstance = instance_;
+        wc.lpfnWndProc = &WindowProcFor<Dialogs>;
+        wc.hInstance = forms_.Instance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kDialogClass;
-        dialogClassReady_ = ::RegisterClassExW(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+        classReady_ = RegisterWindowClass(wc);
     }
-    if (!dialogMessageFilter_) dialogMessageFilter_ = [this](MSG& msg) { return PreTranslateDialogMessage(msg); };
 
     auto& slot = dialogs_[DialogIndex(form)];
     slot.emplace();
     slot->font.reset(CreateDialogFont());
 
-    const int tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
+    const int tppX = forms_.TwipsPerPixelX(), tppY = forms_.TwipsPerPixelY();
     // The layout's size is the inside of the window: taken as the outer size,
     // the caption would push the buttons at the bottom out of sight.
     constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -242,13 +229,13 @@ void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
     // Owned by the hidden owner window: no taskbar button, and the dialog
     // outlives the gadget when the program is ended while it is open.
     const HWND window = ::CreateWindowExW(kExStyle, kDialogClass, AsWide(design.caption), kStyle, 0, 0,
-                                          outer.right - outer.left, outer.bottom - outer.top, owner_.get(), nullptr,
-                                          instance_, this);
+                                          outer.right - outer.left, outer.bottom - outer.top, forms_.Owner(), nullptr,
+                                          forms_.Instance(), this);
     if (!window) {
         slot.reset();
         return;
     }
-    forms_[static_cast<std::size_t>(form)] = window;
+    forms_.Adopt(form, window);
 
     std::vector<ControlDesign> ordered = design.controls;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -260,7 +247,7 @@ void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
             0, cls.className, c.kind == ControlKind::Image ? L"" : AsWide(c.caption), style,
             TwipsToPixels(c.left, tppX), TwipsToPixels(c.top, tppY), TwipsToPixels(c.width, tppX),
             TwipsToPixels(c.height, tppY), window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(c.id))), instance_, nullptr);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(c.id))), forms_.Instance(), nullptr);
         if (!hwnd) continue;
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(slot->font.get()), FALSE);
         slot->controls.push_back({c, hwnd});
@@ -269,66 +256,75 @@ void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
     // Only once all are placed: a control that grows moves the ones below it.
     for (std::size_t i = 0; i < slot->controls.size(); ++i)
         if (!(slot->controls[i].design.flags & kAutoSize)) FitToText(form, slot->controls[i]);
-    if (sink_) sink_->FormLoad(form);
+    if (EventSink* sink = forms_.Sink()) sink->FormLoad(form);
 }
 
 // Asked by WM_CLOSE, whether from the close box or from CloseForm.
-void Win32Platform::CloseDialog(FormId form) {
-    const HWND window = Hwnd(form);
-    Dialog* dialog = FindDialog(form);
+void Dialogs::Close(FormId form) {
+    const HWND window = forms_.Hwnd(form);
+    Dialog* dialog = Find(form);
     if (!dialog || dialog->closing) return;
     dialog->closing = true;
-    if (sink_) sink_->FormQueryUnload(form);
-    if (Hwnd(form) == window) ::DestroyWindow(window);
+    if (EventSink* sink = forms_.Sink()) sink->FormQueryUnload(form);
+    if (forms_.Hwnd(form) == window) ::DestroyWindow(window);
 }
 
 // Enter and Esc reach the program before the dialog manager turns them into
 // IDOK and IDCANCEL; typed characters reach it before the control.
-bool Win32Platform::DialogKey(FormId form, const MSG& msg) {
-    if (!sink_) return false;
-    const HWND window = Hwnd(form);
-    const DialogControl* target = ControlAt(form, msg.hwnd);
+bool Dialogs::Key(FormId form, const MSG& msg) {
+    EventSink* sink = forms_.Sink();
+    if (!sink) return false;
+    const HWND window = forms_.Hwnd(form);
+    const Control* target = ControlAt(form, msg.hwnd);
     const bool typedOn = target && (target->design.kind == ControlKind::Edit || target->design.kind == ControlKind::Button);
 
     if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
         const int key = msg.wParam == VK_RETURN ? kEnter : kEscape;
         if (msg.hwnd == window) {
-            sink_->FormKeyPress(form, key);
+            sink->FormKeyPress(form, key);
             return true;
         }
         if (!typedOn) return false;
         const Ctl control = target->design.id;
         const ControlKind kind = target->design.kind;
-        if (sink_->ControlKeyPress(form, control, key) || Hwnd(form) != window) return true;
+        if (sink->ControlKeyPress(form, control, key) || forms_.Hwnd(form) != window) return true;
         // Not taken: Enter presses the focused button, or else the default one.
         if (key != kEnter) return true;
         HWND press = nullptr;
         if (kind == ControlKind::Button) press = msg.hwnd;
-        else if (Dialog* dialog = FindDialog(form))
-            for (const DialogControl& c : dialog->controls)
+        else if (Dialog* dialog = Find(form))
+            for (const Control& c : dialog->controls)
                 if ((c.design.flags & kDefaultButton) && ::IsWindowVisible(c.hwnd) && ::IsWindowEnabled(c.hwnd))
                     press = c.hwnd;
         if (press) ::SendMessageW(press, BM_CLICK, 0, 0);
         return true;
     }
     if (msg.message == WM_CHAR && typedOn)
-        return sink_->ControlKeyPress(form, target->design.id, static_cast<int>(msg.wParam));
+        return sink->ControlKeyPress(form, target->design.id, static_cast<int>(msg.wParam));
     return false;
 }
 
-bool Win32Platform::PreTranslateDialogMessage(MSG& msg) {
+bool Dialogs::PreTranslate(MSG& msg) {
     for (FormId form : {FormId::Form3, FormId::Form4}) {
-        const HWND window = Hwnd(form);
+        const HWND window = forms_.Hwnd(form);
         if (!window || (msg.hwnd != window && !::IsChild(window, msg.hwnd))) continue;
-        if (DialogKey(form, msg)) return true;
-        return Hwnd(form) == window && ::IsDialogMessageW(window, &msg);
+        if (Key(form, msg)) return true;
+        return forms_.Hwnd(form) == window && ::IsDialogMessageW(window, &msg);
     }
     return false;
 }
 
-LRESULT Win32Platform::DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Dialog* dialog = FindDialog(form);
-    if (!dialog || !sink_) return ::DefWindowProcW(window, message, wParam, lParam);
+// Both dialogs share the class; the window says which one a message is for.
+LRESULT Dialogs::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (FormId form : {FormId::Form3, FormId::Form4})
+        if (forms_.Hwnd(form) == window) return DialogMessage(form, window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Dialogs::DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Dialog* dialog = Find(form);
+    EventSink* sink = forms_.Sink();
+    if (!dialog || !sink) return ::DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_SHOWWINDOW:
         // Centred on the screen when first shown, in the size it has by then.
@@ -342,58 +338,67 @@ LRESULT Win32Platform::DialogMessage(FormId form, HWND window, UINT message, WPA
         }
         break;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = ::GetFocus();
-            dialog->lastFocus = ::IsChild(window, focus) ? focus : nullptr;
-            return 0;
-        }
-        sink_->FormActivate(form);
-        if ((dialog = FindDialog(form)) == nullptr) return 0;
-        // Coming back, the control that had the focus gets it again; only a
-        // dialog without one takes the focus itself.
-        if (const HWND last = dialog->lastFocus; last && ::IsChild(window, last) && ::IsWindowVisible(last) &&
-                                                 ::IsWindowEnabled(last)) {
-            ::SetFocus(last);
-            return 0;
-        }
-        if (!HIWORD(wParam)) ::SetFocus(window);
+        OnActivate(form, window, wParam);
         return 0;
     case WM_SETFOCUS:
-        sink_->FormGotFocus(form);
+        sink->FormGotFocus(form);
         return 0;
     case WM_CHAR:
-        sink_->FormKeyPress(form, static_cast<int>(wParam));
+        sink->FormKeyPress(form, static_cast<int>(wParam));
         return 0;
     case WM_CLOSE:
-        CloseDialog(form);
+        Close(form);
         return 0;
-    case WM_COMMAND: {
-        const DialogControl* c = ControlAt(form, reinterpret_cast<HWND>(lParam));
-        if (!c) return 0;
-        const Ctl control = c->design.id;
-        const WORD code = HIWORD(wParam);
-        switch (c->design.kind) {
-        case ControlKind::Button:
-            if (code == BN_CLICKED) sink_->ControlClick(form, control);
-            else if (code == BN_SETFOCUS) sink_->ControlGotFocus(form, control);
-            break;
-        case ControlKind::Edit:
-            if (code == EN_SETFOCUS) sink_->ControlGotFocus(form, control);
-            break;
-        case ControlKind::Label:
-        case ControlKind::Image:
-            if (code == STN_CLICKED) sink_->ControlClick(form, control);
-            else if (code == STN_DBLCLK) sink_->ControlDblClick(form, control);
-            break;
-        }
+    case WM_COMMAND:
+        OnCommand(form, wParam, lParam);
         return 0;
-    }
     case WM_NCDESTROY:
         dialogs_[DialogIndex(form)].reset();
-        FormGone(form);
+        forms_.Gone(form);
         return 0;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Dialogs::OnActivate(FormId form, HWND window, WPARAM wParam) {
+    Dialog* dialog = Find(form);
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        dialog->lastFocus = ::IsChild(window, focus) ? focus : nullptr;
+        return;
+    }
+    forms_.Sink()->FormActivate(form);
+    if ((dialog = Find(form)) == nullptr) return;
+    // Coming back, the control that had the focus gets it again; only a
+    // dialog without one takes the focus itself.
+    if (const HWND last = dialog->lastFocus;
+        last && ::IsChild(window, last) && ::IsWindowVisible(last) && ::IsWindowEnabled(last)) {
+        ::SetFocus(last);
+        return;
+    }
+    if (!HIWORD(wParam)) ::SetFocus(window);
+}
+
+void Dialogs::OnCommand(FormId form, WPARAM wParam, LPARAM lParam) {
+    const Control* c = ControlAt(form, reinterpret_cast<HWND>(lParam));
+    if (!c) return;
+    EventSink* sink = forms_.Sink();
+    const Ctl control = c->design.id;
+    const WORD code = HIWORD(wParam);
+    switch (c->design.kind) {
+    case ControlKind::Button:
+        if (code == BN_CLICKED) sink->ControlClick(form, control);
+        else if (code == BN_SETFOCUS) sink->ControlGotFocus(form, control);
+        break;
+    case ControlKind::Edit:
+        if (code == EN_SETFOCUS) sink->ControlGotFocus(form, control);
+        break;
+    case ControlKind::Label:
+    case ControlKind::Image:
+        if (code == STN_CLICKED) sink->ControlClick(form, control);
+        else if (code == STN_DBLCLK) sink->ControlDblClick(form, control);
+        break;
+    }
 }
 
 }  // namespace tv::win32

@@ -1,8 +1,10 @@
-// The machine's clock, version and power state, its folders, and the shell,
-// process and session requests of the commands and hot keys.
-#include "platform/win32/WideText.h"
-#include "platform/win32/Win32Platform.h"
+// The machine's clock, version and power state, its folders, the single
+// instance, and the shell, process and session requests of the commands and
+// hot keys.
+#include "platform/win32/Win32SystemQueries.h"
+
 #include "platform/win32/ShellLibrary.h"
+#include "platform/win32/WideText.h"
 
 #include <shellapi.h>
 
@@ -11,6 +13,9 @@
 namespace tv::win32 {
 
 namespace {
+
+// The session namespace: one gadget per logged-on user.
+constexpr wchar_t kInstanceMutex[] = L"Local\\Tavolen.Gadget.SingleInstance";
 
 // Both folder queries report the length they need when the buffer is short.
 template <typename Query>
@@ -30,7 +35,7 @@ std::u16string FolderText(Query query) {
 
 }  // namespace
 
-DateTime Win32Platform::Now() {
+DateTime SystemQueries::Now() {
     SYSTEMTIME t;
     ::GetLocalTime(&t);
     return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
@@ -38,7 +43,7 @@ DateTime Win32Platform::Now() {
 
 // Without a compatibility entry for Windows 8.1 or 10 in the manifest the
 // system reports 6.2 from Windows 8 on; the program's manifest has none.
-OsVersion Win32Platform::GetVersion() {
+OsVersion SystemQueries::GetVersion() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof(info);
     static_assert(sizeof(OSVERSIONINFOA) == 148);
@@ -49,7 +54,7 @@ OsVersion Win32Platform::GetVersion() {
     return {static_cast<std::uint8_t>(info.dwMajorVersion), static_cast<std::uint8_t>(info.dwMinorVersion)};
 }
 
-bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {
+bool SystemQueries::GetSystemPowerStatus(PowerStatusRecord& record) {
     SYSTEM_POWER_STATUS status{};
     static_assert(sizeof(status) == sizeof(record));
     const bool ok = ::GetSystemPowerStatus(&status) != 0;
@@ -57,11 +62,11 @@ bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {
     return ok;
 }
 
-std::u16string Win32Platform::CurrentDirectory() {
+std::u16string SystemQueries::CurrentDirectory() {
     return FolderText([](UINT size, wchar_t* buffer) { return static_cast<UINT>(::GetCurrentDirectoryW(size, buffer)); });
 }
 
-std::u16string Win32Platform::SystemDirectory() {
+std::u16string SystemQueries::SystemDirectory() {
     std::u16string folder = FolderText([](UINT size, wchar_t* buffer) { return ::GetSystemDirectoryW(buffer, size); });
     if (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
     return folder;
@@ -70,14 +75,14 @@ std::u16string Win32Platform::SystemDirectory() {
 // What is opened, and the program that opens it, starts in the system folder:
 // the gadget's working directory may be a downloads folder, where a started
 // program would find a planted DLL through its current directory.
-void Win32Platform::ShellOpen(const std::u16string& file) {
+void SystemQueries::ShellOpen(const std::u16string& file) {
     ShellExecuteOpen(AsWide(file), AsWide(SystemDirectory()));
 }
 
 // The logic names the program by its full path, so no search of the current
 // directory or the PATH takes part; it starts in the system folder, as
 // above. The process is not waited for.
-void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showState) {
+void SystemQueries::RunCommandLine(const std::u16string& commandLine, int showState) {
     std::wstring line = ToWide(commandLine);  // CreateProcessW may write into it
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -92,8 +97,46 @@ void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showSt
     UniqueKernelHandle threadHandle(process.hThread);
 }
 
-void Win32Platform::LockWorkStation() { ::LockWorkStation(); }
+void SystemQueries::LockWorkStation() { ::LockWorkStation(); }
 
-void Win32Platform::SendScreenSaveCommand() { ::SendMessageW(::GetDesktopWindow(), WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
+void SystemQueries::SendScreenSaveCommand() { ::SendMessageW(::GetDesktopWindow(), WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
+
+bool SystemQueries::AnotherInstanceRunning() {
+    instanceMutex_.reset(CreateMutexW(nullptr, FALSE, kInstanceMutex));
+    return instanceMutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool SystemQueries::ActivateWindowByTitle(const std::u16string& title) {
+    HWND window = FindWindowW(nullptr, AsWide(title));
+    if (!window) return false;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    return SetForegroundWindow(window) != FALSE;
+}
+
+// Nothing has been read or written yet; nothing needs to be put away.
+void SystemQueries::EndProcessNow() { ExitProcess(0); }
+
+std::uint32_t SystemQueries::SystemWindowColor() {
+    const COLORREF c = GetSysColor(COLOR_WINDOW);
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           GetBValue(c);
+}
+
+Point SystemQueries::GetCursorPos() {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return Point{p.x, p.y};
+}
+
+std::uint32_t SystemQueries::ForegroundThreadId() {
+    HWND foreground = GetForegroundWindow();
+    return foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+}
+
+void SystemQueries::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
+    ::AttachThreadInput(from, to, attach ? TRUE : FALSE);
+}
+
+void SystemQueries::ReleaseCapture() { ::ReleaseCapture(); }
 
 }  // namespace tv::win32

@@ -1,0 +1,71 @@
+#pragma once
+// The dialogs Form3 and Form4: real top-level windows with standard controls,
+// built from their design layout and destroyed when they close, and the
+// keyboard handling that gives the program Enter, Esc and typed characters
+// before the dialog manager.
+
+#include "platform/win32/Win32Forms.h"
+
+#include <optional>
+#include <vector>
+
+namespace tv::win32 {
+
+// A control's id in its dialog is this plus its number.
+inline constexpr int kFirstControlId = 100;
+
+class Dialogs {
+public:
+    explicit Dialogs(Forms& forms) : forms_(forms) {}
+    Dialogs(const Dialogs&) = delete;
+    Dialogs& operator=(const Dialogs&) = delete;
+
+    // Runs the program's FormLoad once the controls are in place.
+    void Create(FormId form, const FormDesign& design);
+    // Offered every queued message before it is translated; true means handled.
+    bool PreTranslate(MSG& msg);
+
+    void SetControlText(FormId form, Ctl control, const std::u16string& text);
+    std::u16string GetControlText(FormId form, Ctl control);
+    void SetControlVisible(FormId form, Ctl control, bool visible);
+    bool IsControlVisible(FormId form, Ctl control);
+    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips);
+    bool SetFocus(FormId form, Ctl control);
+    void SelectText(FormId form, Ctl control, int start, int length);
+    std::uint32_t GetControlStyle(FormId form, Ctl control);
+    void SetControlStyle(FormId form, Ctl control, std::uint32_t style);
+    void SetImageIcon(FormId form, Ctl control, const char* resourceName);
+
+    LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    struct Control {
+        ControlDesign design;
+        HWND hwnd = nullptr;   // a child: destroyed with its dialog
+    };
+    struct Dialog {
+        std::vector<Control> controls;   // in tab order
+        UniqueFont font;
+        UniqueIcon icon;                 // the picture of the image control
+        HWND lastFocus = nullptr;        // the control to give the focus back to on reactivation
+        bool centred = false;
+        bool closing = false;
+    };
+
+    Dialog* Find(FormId form);
+    Control* FindControl(FormId form, Ctl control);
+    Control* ControlAt(FormId form, HWND hwnd);
+    void FitLabel(const Dialog& dialog, const Control& label);
+    void FitToText(FormId form, const Control& control);   // a fixed-size control never cuts its text
+    LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnActivate(FormId form, HWND window, WPARAM wParam);
+    void OnCommand(FormId form, WPARAM wParam, LPARAM lParam);
+    bool Key(FormId form, const MSG& msg);
+    void Close(FormId form);   // QueryUnload, then destroyed
+
+    Forms& forms_;
+    std::array<std::optional<Dialog>, 2> dialogs_;   // Form3, Form4, while their windows exist
+    bool classReady_ = false;
+};
+
+}  // namespace tv::win32

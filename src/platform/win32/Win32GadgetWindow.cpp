@@ -1,0 +1,202 @@
+// The gadget window Form1 and the message loop.
+#include "platform/win32/Win32GadgetWindow.h"
+
+#include <windowsx.h>
+
+#include "platform/win32/Dib.h"
+#include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32WindowClass.h"
+
+namespace tv::win32 {
+
+namespace {
+
+constexpr wchar_t kGadgetClass[] = L"TavolenGadget";
+constexpr wchar_t kGadgetTitle[] = L"Tavolen";
+constexpr UINT_PTR kTimer1 = 1;
+// The startup sequence sizes the gadget itself; this is only its first size.
+constexpr int kGadgetWidthPx = 102, kGadgetHeightPx = 24;
+
+// Shift 1, Ctrl 2, Alt 4, as the program's handlers take them.
+int KeyShiftState() {
+    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+int MouseShiftState(WPARAM wParam) {
+    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+// The buttons held during a move: left 1, right 2, middle 4.
+int MouseButtons(WPARAM wParam) {
+    return ((wParam & MK_LBUTTON) ? 1 : 0) | ((wParam & MK_RBUTTON) ? 2 : 0) | ((wParam & MK_MBUTTON) ? 4 : 0);
+}
+
+enum class MouseEvent { Down, Up, DblClick };
+struct MouseMessage {
+    UINT message;
+    MouseEvent event;
+    int button;
+};
+// A double-click takes the place of the second press; its release still follows.
+constexpr MouseMessage kMouseMessages[] = {
+    {WM_LBUTTONDOWN, MouseEvent::Down, 1},     {WM_RBUTTONDOWN, MouseEvent::Down, 2},
+    {WM_MBUTTONDOWN, MouseEvent::Down, 4},     {WM_LBUTTONUP, MouseEvent::Up, 1},
+    {WM_RBUTTONUP, MouseEvent::Up, 2},         {WM_MBUTTONUP, MouseEvent::Up, 4},
+    {WM_LBUTTONDBLCLK, MouseEvent::DblClick, 1}, {WM_RBUTTONDBLCLK, MouseEvent::DblClick, 2},
+    {WM_MBUTTONDBLCLK, MouseEvent::DblClick, 4},
+};
+
+const MouseMessage* FindMouseMessage(UINT message) {
+    for (const MouseMessage& m : kMouseMessages)
+        if (m.message == message) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GadgetWindow::Create() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &WindowProcFor<GadgetWindow>;
+    wc.hInstance = forms_.Instance();
+    wc.hIcon = LoadIconW(forms_.Instance(), L"APPICON");   // shared resource icon: never destroyed
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kGadgetClass;
+    if (!RegisterWindowClass(wc)) return false;
+
+    forms_.CreateOwner();
+    // Topmost from the start: made topmost only later, when the tooltip it owns is
+    // already topmost, Wine leaves it in the normal band.
+    HWND gadget = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kGadgetClass, kGadgetTitle, WS_POPUP, 0, 0,
+                                  kGadgetWidthPx, kGadgetHeightPx, forms_.Owner(), nullptr, forms_.Instance(), this);
+    forms_.Adopt(FormId::Form1, gadget);
+    shutdownRun_ = false;
+    return gadget != nullptr;
+}
+
+LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EventSink* sink = forms_.Sink();
+    switch (message) {
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        // F10 arrives as a system key; left to the default it would enter keyboard menu mode.
+        if (sink) sink->Form1_KeyUp(static_cast<int>(wParam), KeyShiftState());
+        return 0;
+    case WM_TIMER:
+        if (wParam == kTimer1 && sink) sink->Timer1_Timer();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        Paint(dc, window);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam), window);
+        return 0;
+    case WM_CLOSE:
+        RunShutdownOnce();
+        DestroyWindow(window);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // Windows ends the process once this returns: settings and log are written first.
+        if (wParam) {
+            RunShutdownOnce();
+            forms_.DestroyAll();
+        }
+        return 0;
+    case WM_NCDESTROY:
+        forms_.Gone(FormId::Form1);
+        break;
+    default:
+        if (message == WM_MOUSEMOVE || FindMouseMessage(message)) return OnMouse(message, wParam, lParam);
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT GadgetWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    EventSink* sink = forms_.Sink();
+    if (!sink) return 0;
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    const MouseMessage* mouse = FindMouseMessage(message);
+    if (!mouse) sink->Form1_MouseMove(MouseButtons(wParam), MouseShiftState(wParam), x, y);
+    else if (mouse->event == MouseEvent::Down) sink->Form1_MouseDown(mouse->button, MouseShiftState(wParam), x, y);
+    else if (mouse->event == MouseEvent::Up) sink->Form1_MouseUp(mouse->button, MouseShiftState(wParam), x, y);
+    else sink->Form1_DblClick();
+    return 0;
+}
+
+// The close box and the end of the session both ask; the program answers once.
+void GadgetWindow::RunShutdownOnce() {
+    EventSink* sink = forms_.Sink();
+    if (shutdownRun_ || !sink) return;
+    shutdownRun_ = true;
+    sink->Form1_QueryUnload();
+}
+
+// The buffer's pixels are 0x00RRGGBB, which is the memory layout of a 32-bit
+// top-down DIB. What the buffer does not cover is painted black.
+void GadgetWindow::Paint(HDC dc, HWND window) const {
+    RECT client;
+    ::GetClientRect(window, &client);
+    int w = 0, h = 0;
+    if (backBuffer_ && !backBuffer_->Empty() &&
+        backBuffer_->px.size() >= static_cast<std::size_t>(backBuffer_->width) * backBuffer_->height) {
+        w = backBuffer_->width;
+        h = backBuffer_->height;
+        const BITMAPINFO info = TopDownDib32(w, h);
+        StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, backBuffer_->px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    }
+    auto* black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));  // stock object: never deleted
+    if (client.right > w) {
+        const RECT right{w, 0, client.right, client.bottom};
+        FillRect(dc, &right, black);
+    }
+    if (client.bottom > h) {
+        const RECT below{0, h, w, client.bottom};
+        FillRect(dc, &below, black);
+    }
+}
+
+void GadgetWindow::SetTimer1(bool enabled, int intervalMs) {
+    HWND window = forms_.Hwnd(FormId::Form1);
+    if (!window) return;
+    if (enabled)
+        ::SetTimer(window, kTimer1, static_cast<UINT>(intervalMs), nullptr);
+    else
+        KillTimer(window, kTimer1);
+}
+
+// --- The message loop ----------------------------------------------------------------
+
+int RunMessageLoop(Dialogs& dialogs) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (dialogs.PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void PumpMessages(Dialogs& dialogs) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Left for the loop, which ends on it.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (dialogs.PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+}  // namespace tv::win32

@@ -1,0 +1,40 @@
+#pragma once
+// The gadget window Form1: its mouse and keys, its timer, the back buffer it
+// shows, and the message loop that serves every program window.
+
+#include "platform/win32/Win32Forms.h"
+
+namespace tv::win32 {
+
+class Dialogs;
+
+class GadgetWindow {
+public:
+    explicit GadgetWindow(Forms& forms) : forms_(forms) {}
+    GadgetWindow(const GadgetWindow&) = delete;
+    GadgetWindow& operator=(const GadgetWindow&) = delete;
+
+    // Hidden, before the program's Load event.
+    bool Create();
+    // The buffer must outlive the window.
+    void AttachBackBuffer(const PixelBuffer* buffer) { backBuffer_ = buffer; }
+    void SetTimer1(bool enabled, int intervalMs);
+
+    LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC dc, HWND window) const;
+    void RunShutdownOnce();
+
+    Forms& forms_;
+    const PixelBuffer* backBuffer_ = nullptr;
+    bool shutdownRun_ = false;   // Form1's QueryUnload has run
+};
+
+// Until the last window is gone; returns the exit code.
+int RunMessageLoop(Dialogs& dialogs);
+// What is queued now; a quit message is left for the loop.
+void PumpMessages(Dialogs& dialogs);
+
+}  // namespace tv::win32

@@ -1,0 +1,27 @@
+#pragma once
+// The gadget's tooltip. The tip window belongs to the window it is created
+// for, which takes it down with it.
+
+#include "platform/win32/Win32Forms.h"
+
+namespace tv::win32 {
+
+class ToolTip {
+public:
+    explicit ToolTip(Forms& forms) : forms_(forms) {}
+    ToolTip(const ToolTip&) = delete;
+    ToolTip& operator=(const ToolTip&) = delete;
+
+    NativeHandle Create(FormId owner);
+    void AddTool(NativeHandle tip, FormId owner, Rect client);
+    void NewRect(NativeHandle tip, FormId owner, Rect client);
+    void UpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text);
+
+private:
+    void Send(NativeHandle tip, UINT message, FormId owner, Rect client, wchar_t* text);
+
+    Forms& forms_;
+    bool commonControlsReady_ = false;
+};
+
+}  // namespace tv::win32

@@ -129,7 +129,7 @@ public:
     virtual bool FromAnsi(const std::string& bytes, std::u16string& out) = 0;
 
     // --- Profile files -------------------------------------------------------
-    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    // The profile read with a 1024-character buffer: at most 1023 bytes of the code page, up to the first NUL.
     virtual std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                             const std::u16string& defaultText, const std::u16string& file) = 0;
     virtual void WriteProfileString(const std::u16string& section, const std::u16string& key,

@@ -30,9 +30,12 @@ bool ReadAll(const std::u16string& path, std::string& bytes) {
     return true;
 }
 
-bool WriteNew(const std::u16string& path, const std::string& bytes) {
+// False when the file cannot be created or written whole; denied tells
+// that the folder does not let it be created.
+bool WriteNew(const std::u16string& path, const std::string& bytes, bool& denied) {
     UniqueFile file(::CreateFileW(AsWide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                   nullptr));
+    denied = !file && ::GetLastError() == ERROR_ACCESS_DENIED;
     DWORD put = 0;
     if (!file) return false;
     if (bytes.empty()) return true;
@@ -142,7 +145,16 @@ void Win32Platform::CommitProfileUpdate(const std::u16string& file) {
         return;
 
     const std::u16string copy = file + u".tmp";
-    bool done = WriteNew(copy, old);
+    bool denied = false;
+    bool done = WriteNew(copy, old, denied);
+    // A folder that takes no new file may still hold a file that can be
+    // written: that one gets the writes in place, as the profile functions
+    // would do, once the room for them is known to be there.
+    if (!done && denied && exists) {
+        for (const ProfileWrite& w : writes)
+            ::WritePrivateProfileStringW(AsWide(w.section), AsWide(w.key), AsWide(w.value), AsWide(file));
+        return;
+    }
     for (std::size_t i = 0; done && i < writes.size(); ++i)
         done = ::WritePrivateProfileStringW(AsWide(writes[i].section), AsWide(writes[i].key),
                                             AsWide(writes[i].value), AsWide(copy)) != 0;

@@ -53,10 +53,13 @@ void AppendLineHead(App& app, std::u16string& line) {
 
 // After each write the file holds exactly LogBuf. Text read at startup can
 // come back shorter once encoded (bytes the code page does not know), so the
-// file is cut to what was written rather than left with a stale tail.
+// file is cut to what was written rather than left with a stale tail. A text
+// that cannot be encoded is not written at all: writing nothing and then
+// cutting would empty the file. The lines stay in LogBuf either way.
 void WriteLog(App& app) {
     if (app.S.LogHandle == 0) return;
-    const std::string bytes = app.P.ToAnsi(app.S.LogBuf);
+    std::string bytes;
+    if (!app.P.ToAnsi(app.S.LogBuf, bytes)) return;
     if (app.P.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
     app.P.SetFileLength(app.S.LogHandle, static_cast<std::int64_t>(bytes.size()));
 }
@@ -81,11 +84,13 @@ void OpenExistingLog(App& app) {
     if (error == FileError::None) {
         std::string bytes;
         error = app.P.ReadWholeFile(handle, bytes);
-        if (error == FileError::None) {
-            app.S.LogBuf = app.P.FromAnsi(bytes);
+        std::u16string text;
+        if (error == FileError::None && app.P.FromAnsi(bytes, text)) {
+            app.S.LogBuf = std::move(text);
             app.S.LogHandle = handle;
         } else {
-            // Writing over a log that could not be read would destroy it.
+            // Writing over a log that could not be read, or not decoded,
+            // would destroy it.
             app.P.CloseFile(handle);
         }
     }

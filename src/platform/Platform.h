@@ -124,15 +124,19 @@ public:
     virtual void CloseFile(FileHandle file) = 0;
 
     // --- Text in the system's ANSI code page --------------------------------
-    virtual std::string ToAnsi(const std::u16string& text) = 0;
-    virtual std::u16string FromAnsi(const std::string& bytes) = 0;
+    // Both report a failed conversion: false, and out is left empty.
+    virtual bool ToAnsi(const std::u16string& text, std::string& out) = 0;
+    virtual bool FromAnsi(const std::string& bytes, std::u16string& out) = 0;
 
     // --- Profile files -------------------------------------------------------
-    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    // The profile read with a 1024-character buffer: at most 1023 bytes of the code page, up to the first NUL.
     virtual std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                             const std::u16string& defaultText, const std::u16string& file) = 0;
     virtual void WriteProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& value, const std::u16string& file) = 0;
+    // The writes between these two reach the file together or not at all.
+    virtual void BeginProfileUpdate(const std::u16string& file) = 0;
+    virtual void CommitProfileUpdate(const std::u16string& file) = 0;
 
     // --- Clock, version, power ----------------------------------------------
     virtual DateTime Now() = 0;

@@ -81,12 +81,16 @@ void LoadSettings(App& app) {
     for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, k.defaultText));
 }
 
-// Every key is written at every exit, changed or not.
+// Every key is written at every exit, changed or not. The twelve writes
+// reach the file together, so a disk that fills up halfway leaves the old
+// file whole instead of a file cut short or half new.
 void SaveSettings(App& app) {
+    app.P.BeginProfileUpdate(app.S.IniFile);
     for (std::size_t index : kSaveOrder) {
         const SettingKey& k = kSettingKeys[index];
         app.P.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
     }
+    app.P.CommitProfileUpdate(app.S.IniFile);
 }
 
 }  // namespace tv

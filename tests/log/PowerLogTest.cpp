@@ -263,5 +263,31 @@ TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {
     EXPECT_EQ(LogBytes(), fp.ToAnsi(app.S.LogBuf));
 }
 
+// A text conversion that fails, when the log is read at startup or when it
+// is written, leaves the file's old bytes as they were; the lines stay in
+// LogBuf and go out with the next write that works.
+TEST_F(PowerLogTest, AFailedConversionLeavesTheLogFileAsItWas) {
+    const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n";
+    for (const bool atStart : {true, false}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        a.S.AcStat = 1;
+        a.S.BattPer = 87;
+        p.files[kLog].bytes = old;
+        p.Item(MenuItem::BL).checked = true;
+        p.fromAnsiFails = atStart;
+        OpenLog(a, 0);
+        p.toAnsiFails = !atStart;
+        for (int code : {1, 3, 5, 7}) LogEvent(a, code);
+        EXPECT_EQ(p.files[kLog].bytes, old) << (atStart ? "reading" : "writing");
+        if (atStart) continue;
+        p.toAnsiFails = false;
+        LogEvent(a, 7);
+        EXPECT_EQ(p.files[kLog].bytes, p.ToAnsi(a.S.LogBuf));
+        EXPECT_EQ(p.files[kLog].bytes.substr(p.files[kLog].bytes.size() - old.size()), old);
+    }
+}
+
 }  // namespace
 }  // namespace tv

@@ -182,5 +182,25 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     EXPECT_TRUE(again.S.WideView);
 }
 
+// The twelve writes form one update of the file: when it cannot be
+// completed (a full disk), the file keeps its old bytes whole.
+TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
+    const std::string old = "[EXTRA]\r\nFOO=bar\r\n";
+    for (const bool fails : {false, true}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.IniFile = kIni;
+        p.files[kIni].bytes = old;
+        p.profileCommitFails = fails;
+        SaveSettings(a);
+        const auto calls = p.Only({"BeginProfileUpdate", "WriteProfileString", "CommitProfileUpdate"});
+        ASSERT_EQ(calls.size(), 14u);
+        EXPECT_EQ(calls.front().op, "BeginProfileUpdate");
+        EXPECT_EQ(calls.back().op, "CommitProfileUpdate");
+        for (const auto& c : {calls.front(), calls.back()}) EXPECT_EQ(c.args, std::vector<std::string>{"C:\\Tools\\tv.ini"});
+        EXPECT_EQ(p.files[kIni].bytes == old, fails);
+    }
+}
+
 }  // namespace
 }  // namespace tv

@@ -455,6 +455,14 @@ void FakePlatform::CloseFile(FileHandle file) {
     handles_.erase(file);
 }
 
+bool FakePlatform::ToAnsi(const std::u16string& text, std::string& out) {
+    out = toAnsiFails ? std::string() : ToAnsi(text);
+    return !toAnsiFails;
+}
+bool FakePlatform::FromAnsi(const std::string& bytes, std::u16string& out) {
+    out = fromAnsiFails ? std::u16string() : Utf16(bytes);
+    return !fromAnsiFails;
+}
 std::string FakePlatform::ToAnsi(const std::u16string& text) {
     std::string out = Utf8(text);
     // U+FFFD has no place in the fake code page: it becomes the default character.
@@ -469,7 +477,6 @@ std::string FakePlatform::ToAnsi(const std::u16string& text) {
     }
     return r;
 }
-std::u16string FakePlatform::FromAnsi(const std::string& bytes) { return Utf16(bytes); }
 
 std::u16string FakePlatform::GetProfileString(const std::u16string& section, const std::u16string& key,
                                               const std::u16string& defaultText, const std::u16string& file) {
@@ -479,15 +486,33 @@ std::u16string FakePlatform::GetProfileString(const std::u16string& section, con
     std::string value = IniRead(content, ToAnsi(section), ToAnsi(key), ToAnsi(defaultText));
     if (value.size() > 1023) value.resize(1023);
     if (auto nul = value.find('\0'); nul != std::string::npos) value.resize(nul);
-    return FromAnsi(value);
+    return Utf16(value);
 }
 void FakePlatform::WriteProfileString(const std::u16string& section, const std::u16string& key,
                                       const std::u16string& value, const std::u16string& file) {
     Rec("WriteProfileString", section, key, value, file);
+    if (profileUpdate_ && profileUpdate_->first == file) {
+        FakeFile& staged = profileUpdate_->second;
+        staged.bytes = IniWrite(staged.bytes, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+        return;
+    }
     auto it = files.find(file);
     if (it != files.end() && it->second.locked) return;
     const std::string content = it == files.end() ? std::string() : it->second.bytes;
     files[file].bytes = IniWrite(content, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+}
+void FakePlatform::BeginProfileUpdate(const std::u16string& file) {
+    Rec("BeginProfileUpdate", file);
+    auto it = files.find(file);
+    profileUpdate_.emplace(file, it == files.end() ? FakeFile{} : it->second);
+}
+void FakePlatform::CommitProfileUpdate(const std::u16string& file) {
+    Rec("CommitProfileUpdate", file);
+    if (!profileUpdate_ || profileUpdate_->first != file) return;
+    auto it = files.find(file);
+    const bool locked = it != files.end() && it->second.locked;
+    if (!locked && !profileCommitFails) files[file] = profileUpdate_->second;
+    profileUpdate_.reset();
 }
 
 DateTime FakePlatform::Now() { return now; }

@@ -87,6 +87,8 @@ public:
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
     std::vector<std::string> openFileHandles;
+    bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
+    bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
@@ -181,13 +183,16 @@ public:
     void CloseFile(FileHandle file) override;
 
     // The fake's ANSI code page is UTF-8; what cannot be encoded becomes '?'.
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
+    std::string ToAnsi(const std::u16string& text);  // empty when it fails
 
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
                             const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
     DateTime Now() override;
     OsVersion GetVersion() override;
@@ -211,6 +216,7 @@ private:
     template <class... A>
     void Rec(const char* op, const A&... args);
     std::map<FileHandle, std::u16string> handles_;
+    std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
 };
 

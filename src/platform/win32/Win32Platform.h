@@ -140,15 +140,20 @@ public:
     void CloseFile(FileHandle file) override;
 
     // --- Text in the system's ANSI code page --------------------------------
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
+    // For a text handed to an A function, where an empty text makes the call fail.
+    std::string ToAnsi(const std::u16string& text);
 
     // --- Profile files -------------------------------------------------------
-    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    // The W profile functions, so that any folder name works; the file itself
+    // stays in the ANSI code page. A read gives at most 1023 bytes' worth.
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                             const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& value, const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
     // --- Clock, version, power ----------------------------------------------
     DateTime Now() override;
@@ -245,6 +250,11 @@ public:
     std::array<std::optional<Dialog>, 2> dialogs_;  // Form3, Form4, while their windows exist
     bool dialogClassReady_ = false;
     std::vector<UniqueFile> files_;                 // the files handed out by OpenFileRW
+    struct ProfileWrite {
+        std::u16string section, key, value;
+    };
+    std::optional<std::u16string> profileUpdate_;   // the file whose writes are being collected
+    std::vector<ProfileWrite> profileWrites_;
 
     Dialog* FindDialog(FormId form);
     DialogControl* FindControl(FormId form, Ctl control);

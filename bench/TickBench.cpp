@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "display/Renderer.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"
 

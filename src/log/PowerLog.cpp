@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
@@ -28,7 +28,7 @@ void AppendDigits(std::u16string& out, int value, std::size_t width) {
 }
 
 // The date and time in a fixed form, whatever the user's regional settings.
-void AppendLineHead(App& app, std::u16string& line) {
+void AppendLineHead(AppContext& app, std::u16string& line) {
     const DateTime t = app.P.Now();
     AppendDigits(line, t.month, 2);
     line += u'-';
@@ -54,7 +54,7 @@ void AppendLineHead(App& app, std::u16string& line) {
 // After each write the file holds exactly LogBuf. Text read at startup can
 // come back shorter once encoded (bytes the code page does not know), so the
 // file is cut to what was written rather than left with a stale tail.
-void WriteLog(App& app) {
+void WriteLog(AppContext& app) {
     if (app.S.LogHandle == 0) return;
     const std::string bytes = app.P.ToAnsi(app.S.LogBuf);
     if (app.P.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
@@ -64,7 +64,7 @@ void WriteLog(App& app) {
 // A second start within the same second finds its stamp taken; it moves the
 // log to the next free "-n" name instead of failing and leaving the log
 // closed. With no free name at all the log stays where it is and grows.
-FileError RotateLog(App& app) {
+FileError RotateLog(AppContext& app) {
     const DateTime now = app.P.Now();
     for (int clash = 0; clash <= kMaxRotationClash; ++clash) {
         const std::u16string target = RotatedLogName(app.S.LogFile, now, clash);
@@ -73,7 +73,7 @@ FileError RotateLog(App& app) {
     return FileError::None;
 }
 
-void OpenExistingLog(App& app) {
+void OpenExistingLog(AppContext& app) {
     FileError error = FileError::None;
     if (app.P.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
     FileHandle handle = 0;
@@ -110,7 +110,7 @@ std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& whe
     return name + u".log";
 }
 
-void OpenLog(App& app, std::uint8_t closeIt) {
+void OpenLog(AppContext& app, std::uint8_t closeIt) {
     if (closeIt != 0) {
         if (app.S.LogHandle != 0) app.P.CloseFile(app.S.LogHandle);
         app.S.LogHandle = 0;
@@ -124,7 +124,7 @@ void OpenLog(App& app, std::uint8_t closeIt) {
     if (app.P.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
 }
 
-void LogEvent(App& app, std::int32_t code) {
+void LogEvent(AppContext& app, std::int32_t code) {
     // "Log End" passes: logging has just been switched off when it arrives.
     const bool usable = app.P.IsEnabled(MenuItem::BL) || app.P.IsEnabled(MenuItem::LK);
     if (!app.P.IsChecked(MenuItem::BL) || !usable) {

@@ -5,13 +5,13 @@
 #include "platform/Types.h"
 
 namespace tv {
-struct App;
+struct AppContext;
 
 // Logs above this many bytes are moved aside when the program starts.
 constexpr std::int64_t kLogRotateAbove = 25000;
 
-void OpenLog(App& app, std::uint8_t closeIt);
-void LogEvent(App& app, std::int32_t code);
+void OpenLog(AppContext& app, std::uint8_t closeIt);
+void LogEvent(AppContext& app, std::int32_t code);
 
 // The name a log is moved to: logFile without ".log", the stamp, then
 // "-n" when an earlier rotation in the same second took the plain name.

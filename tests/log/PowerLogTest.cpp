@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakeIni.h"
 #include "platform/fake/FakePlatform.h"
@@ -49,7 +49,7 @@ TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
@@ -94,7 +94,7 @@ TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
 TEST_F(PowerLogTest, RotatesOnlyALogAbove25000Bytes) {
     for (std::size_t size : {std::size_t{25000}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog].bytes = old;
@@ -117,7 +117,7 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
     const char16_t* names[] = {kRotated, u"C:\\Tools\\tv160501123456-1.log", u"C:\\Tools\\tv160501123456-2.log"};
     for (char fill : {'a', 'b', 'c'}) {
         LogBytes() = std::string(25001, fill);
-        App run(fp);
+        AppContext run(fp);
         run.S.LogFile = kLog;
         OpenLog(run, 0);
         EXPECT_NE(run.S.LogHandle, 0) << fill;
@@ -130,24 +130,24 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
 TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
     const struct {
         const char* name;
-        std::function<void(App&)> force;
+        std::function<void(AppContext&)> force;
     } cases[] = {
         {"Log End",
-         [](App& a) {
+         [](AppContext& a) {
              a.P.SetChecked(MenuItem::BL, false);
              a.P.SetEnabled(MenuItem::LK, false);
              LogEvent(a, 5);
          }},
-        {"LogFileOpen", [](App& a) { LogEvent(a, 7); }},
+        {"LogFileOpen", [](AppContext& a) { LogEvent(a, 7); }},
         {"LogFileCacheOff",
-         [](App& a) {
+         [](AppContext& a) {
              a.P.SetChecked(MenuItem::LK, false);
              LogEvent(a, 9);
          }},
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;
@@ -201,7 +201,7 @@ TEST_F(PowerLogTest, LoggingOffRecordsOnlyLogEnd) {
 TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
     for (std::size_t size : {std::size_t{100}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog] = {old, true};
@@ -223,7 +223,7 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
 TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
     for (FileError error : {FileError::Other, FileError::PermissionDenied}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         p.files[kLog].bytes = "old\r\n";
         p.files[kLog].readError = error;

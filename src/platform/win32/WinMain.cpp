@@ -1,6 +1,6 @@
 // The program's entry: the platform, the program on it, the gadget window,
 // the Load event, then the message loop until the last window is gone.
-#include "core/App.h"
+#include "app/App.h"
 #include "platform/win32/Win32Platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {

@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 
 #include <cmath>
 
@@ -19,17 +19,6 @@ namespace tv {
 
 namespace {
 constexpr char16_t kProductName[] = u"Tavolen";
-}
-
-App::App(Platform& platform)
-    : P(platform), Picture1(kCanvasWidth, kCanvasHeight), BackBuffer(kBackBufferWidth, kBackBufferHeight) {}
-
-void MakeTopmost(App& app, FormId form) {
-    if (!app.P.FormExists(form)) {
-        if (form == FormId::Form3) app.P.CreateForm(form, Form3Design());
-        if (form == FormId::Form4) app.P.CreateForm(form, Form4Design());
-    }
-    app.P.SetTopmost(form);
 }
 
 bool App::Form1_Load() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
 #include "core/AppContext.h"
 #include "display/Blt.h"
@@ -34,10 +33,9 @@ Point GlyphFor(char32_t code) {
 
 // Right-aligns the text in the 13 cells: blanks on the left of a short text,
 // the leading characters of a long one dropped. Every cell is drawn.
-template <class Ch>
-void DrawCells(AppContext& app, std::basic_string_view<Ch> text) {
+void DrawCells(AppContext& app, std::string_view text) {
     for (int k = skin::kTextCells - 1, i = static_cast<int>(text.size()) - 1; k >= 0; --k, --i) {
-        const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<std::make_unsigned_t<Ch>>(text[i])) : U' ';
+        const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<unsigned char>(text[i])) : U' ';
         CopyFromSheet(app, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH, GlyphFor(code),
                       Rop::SrcCopy);
     }
@@ -76,7 +74,7 @@ void DrawStatus(AppContext& app) {
     const StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
     UpdateToolTip(app, texts.TipText);
     CopyTipToTray(app.S.TrayNid, texts.TipText);
-    DrawCells(app, std::string_view(texts.LineText));
+    DrawCells(app, texts.LineText);
     app.S.GaugeLv = GaugeLevel(app.S.BattPer);
     for (int i = 0; i < skin::kGaugeCells; ++i) {
         const skin::GaugeZone& zone = skin::ZoneOf(i);
@@ -93,8 +91,6 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
     CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, skin::kAcMask, Rop::SrcAnd);
     CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
 }
-
-void DrawGlyphText(AppContext& app, std::u16string_view text) { DrawCells(app, text); }
 
 // A user's sheet that cannot be loaded leaves the canvas as it was; a smaller
 // one covers only its own area, a larger one is cut at the canvas edge.

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 
 namespace tv {
 struct AppContext;
@@ -10,7 +9,6 @@ std::int32_t GaugeLevel(std::int32_t battPer);
 void RedrawGadget(AppContext& app);
 void DrawStatus(AppContext& app);
 void DrawAcMark(AppContext& app, std::int32_t acStat);
-void DrawGlyphText(AppContext& app, std::u16string_view text);
 void LoadSkin(AppContext& app);
 void IColor_Click(AppContext& app);
 

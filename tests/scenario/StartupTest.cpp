@@ -103,7 +103,7 @@ TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     g.Start();
     ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_ADD"}}, {"HideForm", {"Form1"}}, {"GetVersion", {}}});
     EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());
-    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form1));
+    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.trayIconShown);
     EXPECT_TRUE(g.fp.timerEnabled);
 }

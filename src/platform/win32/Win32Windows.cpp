@@ -301,10 +301,6 @@ void Win32Platform::ShowForm(FormId form) {
 void Win32Platform::HideForm(FormId form) {
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
 }
-bool Win32Platform::IsFormVisible(FormId form) {
-    HWND window = Hwnd(form);
-    return window && IsWindowVisible(window);
-}
 void Win32Platform::SetTopmost(FormId form) {
     if (HWND window = Hwnd(form))
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -196,7 +196,7 @@ TEST(BandIcons, ShowTheirPicturesThroughTheirMasks) {
     SelectGuard select(dc.get(), target.get());
     auto* px = static_cast<std::uint32_t*>(bits);
     constexpr std::uint32_t kBackground = 0xFF00FF;
-    const auto palette = BandIconPalette();
+    const auto& palette = kVgaPalette;
     for (int k = 0; k <= 10; ++k) {
         UniqueIcon icon = MakeBandIcon(k);
         ASSERT_TRUE(icon) << k;

@@ -10,6 +10,9 @@
 
 namespace tv {
 
+// LayerLv runs from 0 to kLayerLevels - 1, one level for each Layer item.
+constexpr int kLayerLevels = 8;
+
 struct State {
     NativeHandle OldWndProc = 0;
     NativeHandle TipWnd = 0;

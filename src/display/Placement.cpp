@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint8_t kDragging = 255;
 constexpr int kLeftButton = 1, kRightButton = 2;
-constexpr int kLayerLevels = 8;
 constexpr float kSnapMargin = 0.001f;  // of the screen size
 
 std::int32_t LayerAlpha(int level) { return 255 - 32 * level; }

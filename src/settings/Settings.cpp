@@ -26,8 +26,6 @@ const std::array<std::size_t, 12> kSaveOrder = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 1
 
 namespace {
 
-constexpr int kLayerLevels = 8;
-
 // Values that do not fit their field (a position beyond what a window can
 // take, an infinity from "1e999", an aging rate beyond 16 bits, a
 // transparency level without a menu item) fall back to the key's default,

@@ -9,12 +9,8 @@ namespace {
 
 using HotKeyAction = void (*)(AppContext&);
 
-void LockStation(AppContext& app) { app.P.LockWorkStation(); }
 void OpenComputerManagement(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
 void OpenNotepad(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
-void OpenPowerOptions(AppContext& app) {
-    app.P.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
-}
 
 struct HotKeyRow {
     std::size_t slot;
@@ -27,10 +23,10 @@ struct HotKeyRow {
 // Win+S has no atom: it is registered under identifier 0 and stays registered
 // until the gadget window goes, which frees its keys.
 constexpr HotKeyRow kHotKeys[] = {
-    {0, "HOTKEY1", 0x4C, true, &LockStation},             // Win+L
+    {0, "HOTKEY1", 0x4C, true, &PcLock_Click},            // Win+L
     {1, nullptr, 0x53, true, &OpenComputerManagement},    // Win+S
     {2, "HOTKEY3", 0x4E, false, &OpenNotepad},            // Win+N
-    {3, "HOTKEY4", 0x50, false, &OpenPowerOptions},       // Win+P
+    {3, "HOTKEY4", 0x50, false, &DenP_Click},             // Win+P
 };
 
 // An atom is kept in a signed 16-bit slot and widened with its sign wherever

@@ -89,7 +89,7 @@ void BM_LogWrite25000(benchmark::State& state) {
         state.PauseTiming();
         g.app.S.LogBuf = base;
         state.ResumeTiming();
-        tv::LogEvent(g.app, 3);
+        tv::LogEvent(g.app, tv::LogCode::Logging);
     }
 }
 BENCHMARK(BM_LogWrite25000);

@@ -7,7 +7,6 @@ namespace tv {
 
 namespace {
 
-constexpr std::uint8_t kDragging = 255;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr float kSnapMargin = 0.001f;  // of the screen size
 
@@ -30,7 +29,7 @@ void Placement_MouseDown(AppContext& app, int button, int, int x, int y) {
 // Screen coordinates of the cursor: the event's own are relative to the
 // window that is being moved.
 void Placement_MouseMove(AppContext& app, int, int, int, int) {
-    if (app.S.Dragging == 0) return;
+    if (app.S.Dragging == kNotDragging) return;
     const Point cursor = app.P.GetCursorPos();
     const Rect client = app.P.GetClientRect(FormId::Form1);
     app.P.MoveWindowPixels(FormId::Form1, cursor.x - app.S.DragX, cursor.y - app.S.DragY, client.w, client.h,
@@ -43,7 +42,7 @@ void Placement_MouseUp(AppContext& app, int button, int, int, int) {
     app.S.LastUpButton = static_cast<std::uint8_t>(button);
     if (app.S.Dragging == kDragging) {
         app.P.ReleaseCapture();
-        app.S.Dragging = 0;
+        app.S.Dragging = kNotDragging;
         SnapToScreen(app);
     }
     if (app.S.DialogOpen != 1 && button == kRightButton) ShowCommandMenu(app);

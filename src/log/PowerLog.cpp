@@ -10,11 +10,11 @@ namespace tv {
 
 namespace {
 
+// The line text of each LogCode, by its code.
 constexpr std::array<const char16_t*, 10> kEventNames = {
     nullptr,          u"App Start",   u"App End",        u"Logging",        u"Log Start",
     u"Log End",       u"Battery%",    u"LogFileOpen",    u"LogFileCacheOn", u"LogFileCacheOff",
 };
-constexpr std::int32_t kLogEnd = 5, kLogFileOpen = 7;
 
 // Enough for any run of starts within one second.
 constexpr int kMaxRotationClash = 99;
@@ -110,8 +110,8 @@ std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& whe
     return name + u".log";
 }
 
-void OpenLog(AppContext& app, std::uint8_t closeIt) {
-    if (closeIt != 0) {
+void OpenLog(AppContext& app, LogFileAction action) {
+    if (action == LogFileAction::Close) {
         if (app.S.LogHandle != 0) app.P.CloseFile(app.S.LogHandle);
         app.S.LogHandle = 0;
         return;
@@ -124,22 +124,23 @@ void OpenLog(AppContext& app, std::uint8_t closeIt) {
     if (app.P.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
 }
 
-void LogEvent(AppContext& app, std::int32_t code) {
+void LogEvent(AppContext& app, LogCode code) {
     // "Log End" passes: logging has just been switched off when it arrives.
     const bool usable = app.P.IsEnabled(MenuItem::BL) || app.P.IsEnabled(MenuItem::LK);
     if (!app.P.IsChecked(MenuItem::BL) || !usable) {
         app.P.SetEnabled(MenuItem::LK, false);
-        if (code != kLogEnd) return;
+        if (code != LogCode::LogEnd) return;
     }
-    if (code >= 1 && code < static_cast<std::int32_t>(kEventNames.size())) {
+    const auto index = static_cast<std::int32_t>(code);
+    if (index >= 1 && index < static_cast<std::int32_t>(kEventNames.size())) {
         std::u16string line;
         line.reserve(48);
         AppendLineHead(app, line);
-        line += kEventNames[static_cast<std::size_t>(code)];
+        line += kEventNames[static_cast<std::size_t>(index)];
         line += u"\r\n";
         app.S.LogBuf.insert(0, line);
     }
-    if (!app.P.IsChecked(MenuItem::LK) || code == kLogEnd || code == kLogFileOpen) WriteLog(app);
+    if (!app.P.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) WriteLog(app);
 }
 
 }  // namespace tv

@@ -61,8 +61,8 @@ void UnhookGadget(AppContext& app) {
 // it returns; while the flag is set those, a second hot key included, are only
 // passed on.
 void GadgetWndProc(AppContext& app, std::uint32_t message, std::uint64_t wParam) {
-    if (app.S.InHandler != 0) return;
-    app.S.InHandler = -1;
+    if (app.S.InHandler != kNotInHandler) return;
+    app.S.InHandler = kInHandler;
     if (message == win::WM_HOTKEY) {
         const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam));
         for (const HotKeyRow& row : kHotKeys) {
@@ -71,7 +71,7 @@ void GadgetWndProc(AppContext& app, std::uint32_t message, std::uint64_t wParam)
             break;
         }
     }
-    app.S.InHandler = 0;
+    app.S.InHandler = kNotInHandler;
 }
 
 }  // namespace tv

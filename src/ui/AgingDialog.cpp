@@ -12,7 +12,6 @@ namespace tv {
 namespace {
 
 constexpr FormId kForm = FormId::Form4;
-constexpr std::int32_t kLogAgingRate = 6;  // "Battery%"
 
 constexpr char16_t kAgingTitle[] = u"Tavolen - バッテリー老化率の設定";
 constexpr char16_t kAgingPrompt[] =
@@ -49,7 +48,7 @@ FormDesign Form4Design() {
 void ShowAgingDialog(AppContext& app) {
     MakeTopmost(app, kForm, &Form4Design);
     app.S.DialogOpen = 1;
-    app.S.DialogMode = 1;
+    app.S.DialogMode = DialogKind::AgingRate;
     app.P.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
     app.P.SetFormCaption(kForm, kAgingTitle);
     app.P.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
@@ -59,7 +58,7 @@ void ShowAgingDialog(AppContext& app) {
 void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
     MakeTopmost(app, kForm, &Form4Design);
     app.S.DialogOpen = 1;
-    app.S.DialogMode = 2;
+    app.S.DialogMode = DialogKind::Notice;
     // The label keeps its size, so the smaller window cuts it off.
     app.P.MoveControl(kForm, Ctl::Label1, 180, 180);
     app.P.SetFormWidth(kForm, 2400);
@@ -112,7 +111,7 @@ void CommitAgingRate(AppContext& app) {
         return;
     }
     app.S.AgingRate = *rate;
-    LogEvent(app, kLogAgingRate);
+    LogEvent(app, LogCode::BatteryPercent);
     CloseForm4(app);
 }
 
@@ -127,8 +126,8 @@ void Form4_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
 
 void Form4_ControlClick(AppContext& app, Ctl control) {
     if (control == Ctl::Command1) {
-        if (app.S.DialogMode == 1) CommitAgingRate(app);
-        else if (app.S.DialogMode == 2) CloseForm4(app);
+        if (app.S.DialogMode == DialogKind::AgingRate) CommitAgingRate(app);
+        else if (app.S.DialogMode == DialogKind::Notice) CloseForm4(app);
     } else if (control == Ctl::Command2) {
         CloseForm4(app);
     }

@@ -7,9 +7,6 @@ namespace tv {
 
 namespace {
 
-// Log events of the two log switches (the power log's codes).
-constexpr std::int32_t kLogStart = 4, kLogEnd = 5, kLogFileOpen = 7, kCacheOn = 8, kCacheOff = 9;
-
 void Toggle(AppContext& app, MenuItem item) { app.P.SetChecked(item, !app.P.IsChecked(item)); }
 
 }  // namespace
@@ -53,10 +50,10 @@ void Syouden_Click(AppContext&) {}
 void LK_Click(AppContext& app) {
     if (app.P.IsChecked(MenuItem::LK)) {
         app.P.SetChecked(MenuItem::LK, false);
-        LogEvent(app, kCacheOff);
+        LogEvent(app, LogCode::CacheOff);
     } else {
         app.P.SetChecked(MenuItem::LK, true);
-        LogEvent(app, kCacheOn);
+        LogEvent(app, LogCode::CacheOn);
     }
 }
 
@@ -64,11 +61,11 @@ void BL_Click(AppContext& app) {
     if (app.P.IsChecked(MenuItem::BL)) {
         app.P.SetChecked(MenuItem::BL, false);
         app.P.SetEnabled(MenuItem::LK, false);
-        LogEvent(app, kLogEnd);
+        LogEvent(app, LogCode::LogEnd);
     } else {
         app.P.SetChecked(MenuItem::BL, true);
         app.P.SetEnabled(MenuItem::LK, true);
-        LogEvent(app, kLogStart);
+        LogEvent(app, LogCode::LogStart);
     }
 }
 
@@ -78,7 +75,7 @@ void ReadmeOpen_Click(AppContext& app) { app.P.ShellOpen(app.S.AppDir + u"\\read
 
 // The event first, so that the file opened holds every line so far.
 void LogOpen_Click(AppContext& app) {
-    LogEvent(app, kLogFileOpen);
+    LogEvent(app, LogCode::LogFileOpen);
     app.P.ShellOpen(app.S.AppDir + u"\\tv.log");
 }
 

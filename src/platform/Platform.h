@@ -43,7 +43,6 @@ public:
     virtual void SetFormHeight(FormId form, int twips) = 0;
     virtual void ShowForm(FormId form) = 0;               // modeless
     virtual void HideForm(FormId form) = 0;
-    virtual bool IsFormVisible(FormId form) = 0;
     virtual void SetTopmost(FormId form) = 0;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
     virtual int TwipsPerPixelX() = 0;
     virtual int TwipsPerPixelY() = 0;
@@ -80,8 +79,6 @@ public:
     virtual void SetChecked(MenuItem item, bool checked) = 0;
     virtual bool IsEnabled(MenuItem item) = 0;
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
-    virtual bool IsItemVisible(MenuItem item) = 0;
-    virtual void SetItemVisible(MenuItem item, bool visible) = 0;
     // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
     virtual void ShowPopupMenu(std::uint32_t flags) = 0;
 

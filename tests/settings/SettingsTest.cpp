@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 #include "settings/Settings.h"
 #include "support/CallMatch.h"
@@ -14,7 +14,7 @@ constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
 
 struct SettingsTest : ::testing::Test {
     fake::FakePlatform fp;
-    App app{fp};
+    AppContext app{fp};
 
     SettingsTest() { app.S.IniFile = kIni; }
     std::string& IniBytes() { return fp.files[kIni].bytes; }
@@ -81,7 +81,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.IniFile = kIni;
         if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
         LoadSettings(a);
@@ -168,7 +168,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
 
     fake::FakePlatform next;
     next.files = fp.files;
-    App again(next);
+    AppContext again(next);
     again.S.IniFile = kIni;
     LoadSettings(again);
     EXPECT_EQ(next.Form(FormId::Form1).rect.left, 1530);
@@ -188,7 +188,7 @@ TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
     const std::string old = "[EXTRA]\r\nFOO=bar\r\n";
     for (const bool fails : {false, true}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.IniFile = kIni;
         p.files[kIni].bytes = old;
         p.profileCommitFails = fails;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
 #include "win32/Win32TestSupport.h"

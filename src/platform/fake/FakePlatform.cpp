@@ -259,7 +259,6 @@ void FakePlatform::HideForm(FormId form) {
     Rec("HideForm", form);
     Form(form).visible = false;
 }
-bool FakePlatform::IsFormVisible(FormId form) { return Form(form).visible; }
 void FakePlatform::SetTopmost(FormId form) {
     Rec("SetTopmost", form);
     Form(form).topmost = true;
@@ -336,10 +335,6 @@ void FakePlatform::SetChecked(MenuItem item, bool checked) {
 void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
     Rec("SetEnabled", item, enabled);
     Item(item).enabled = enabled;
-}
-void FakePlatform::SetItemVisible(MenuItem item, bool visible) {
-    Rec("SetItemVisible", item, visible);
-    Item(item).visible = visible;
 }
 void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
 

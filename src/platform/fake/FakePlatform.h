@@ -86,11 +86,12 @@ public:
     std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
-    std::vector<std::string> openFileHandles;
     bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
     bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
+    // Files opened and not closed yet.
+    std::size_t OpenFileCount() const { return handles_.size(); }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
     void ClearCalls() { calls.clear(); }
     // Calls whose op is one of ops, in order.
@@ -118,7 +119,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override { return tppX; }
     int TwipsPerPixelY() override { return tppY; }
@@ -149,8 +149,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override { return Item(item).visible; }
-    void SetItemVisible(MenuItem item, bool visible) override;
     void ShowPopupMenu(std::uint32_t flags) override;
 
     NativeHandle CreateToolTipWindow(FormId owner) override;

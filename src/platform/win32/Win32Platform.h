@@ -59,7 +59,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;               // modeless
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
     int TwipsPerPixelX() override;
     int TwipsPerPixelY() override;
@@ -96,8 +95,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override;
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override;
-    void SetItemVisible(MenuItem item, bool visible) override;
     // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
     void ShowPopupMenu(std::uint32_t flags) override;
 

@@ -3,7 +3,7 @@ file(GLOB TAVOLEN_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "WinMain\\.cpp$")
 file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
 add_library(tavolen_win32 STATIC ${TAVOLEN_WIN32_SOURCES})
-target_link_libraries(tavolen_win32 PUBLIC tavolen_logic comctl32 user32 gdi32 kernel32 advapi32)
+target_link_libraries(tavolen_win32 PUBLIC tavolen_logic tavolen_platform comctl32 user32 gdi32 kernel32 advapi32)
 target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601 WINVER=0x0601)
 

@@ -86,7 +86,7 @@ public:
     void RefreshForm(FormId form) override;            // present the back buffer now
     std::uint32_t SystemWindowColor() override;        // 0x00RRGGBB
     // The user's skin: the system's bitmap loader, any depth it accepts.
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     // --- Timer ---------------------------------------------------------------
     void SetTimer1(bool enabled, int intervalMs) override;

@@ -97,7 +97,8 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
 void LoadSkin(AppContext& app) {
     if (app.P.IsChecked(MenuItem::IColor)) {
         PixelBuffer bmp;
-        if (app.P.LoadBitmapFile(app.S.BmpFile, bmp)) Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
+        if (app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+            Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     } else {
         const PixelBuffer& sheet = BuiltInSheet();
         Blt(app.Picture1, 0, 0, sheet.width, sheet.height, sheet, 0, 0, Rop::SrcCopy);

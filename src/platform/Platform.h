@@ -68,8 +68,9 @@ public:
     virtual void AttachBackBuffer(const PixelBuffer* buffer) = 0;
     virtual void RefreshForm(FormId form) = 0;            // present the back buffer now
     virtual std::uint32_t SystemWindowColor() = 0;        // 0x00RRGGBB
-    // The user's skin: the system's bitmap loader, any depth it accepts.
-    virtual bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) = 0;
+    // The user's skin: the system's bitmap loader, any depth it accepts. Only the
+    // top-left maxWidth by maxHeight pixels come back, whatever size the file claims.
+    virtual bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) = 0;
 
     // --- Timer ---------------------------------------------------------------
     virtual void SetTimer1(bool enabled, int intervalMs) = 0;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "display/BmpReader.h"
+#include "platform/fake/BmpReader.h"
 #include "platform/fake/FakeIni.h"
 
 namespace tv::fake {
@@ -311,15 +312,22 @@ void FakePlatform::SetForeground(FormId form) { Rec("SetForeground", form); }
 
 void FakePlatform::AttachBackBuffer(const PixelBuffer* buffer) { backBuffer = buffer; }
 void FakePlatform::RefreshForm(FormId form) { Rec("RefreshForm", form); }
-bool FakePlatform::LoadBitmapFile(const std::u16string& path, PixelBuffer& out) {
+bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
     Rec("LoadBitmapFile", path);
+    PixelBuffer whole;
     if (auto it = bitmaps.find(path); it != bitmaps.end()) {
-        out = it->second;
-        return true;
+        whole = it->second;
+    } else {
+        auto f = files.find(path);
+        if (f == files.end() || f->second.locked || !ReadBmp(f->second.bytes, whole)) return false;
     }
-    auto f = files.find(path);
-    if (f == files.end() || f->second.locked) return false;
-    return ReadBmp(f->second.bytes, out);
+    // Like the real loader, hand back only the top-left part that was asked for.
+    PixelBuffer part(std::clamp(whole.width, 0, std::max(maxWidth, 0)),
+                     std::clamp(whole.height, 0, std::max(maxHeight, 0)));
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) part.At(x, y) = whole.At(x, y);
+    out = std::move(part);
+    return true;
 }
 
 void FakePlatform::SetTimer1(bool enabled, int intervalMs) {

@@ -141,7 +141,7 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;
     std::uint32_t SystemWindowColor() override { return windowColor; }
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     void SetTimer1(bool enabled, int intervalMs) override;
 

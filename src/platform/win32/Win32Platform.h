@@ -84,8 +84,9 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;            // present the back buffer now
     std::uint32_t SystemWindowColor() override;        // 0x00RRGGBB
-    // The user's skin: the system's bitmap loader, any depth it accepts.
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    // The user's skin: the system's bitmap loader, any depth it accepts. Only the
+    // top-left maxWidth by maxHeight pixels come back, whatever size the file claims.
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     // --- Timer ---------------------------------------------------------------
     void SetTimer1(bool enabled, int intervalMs) override;

@@ -5,7 +5,7 @@ file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
 add_library(tavolen_win32 STATIC ${TAVOLEN_WIN32_SOURCES})
 # The common controls and the shell are loaded at run time from the system
 # folder, after the library search is limited; they are not linked.
-target_link_libraries(tavolen_win32 PUBLIC tavolen_logic user32 gdi32 kernel32 advapi32)
+target_link_libraries(tavolen_win32 PUBLIC tavolen_logic tavolen_platform user32 gdi32 kernel32 advapi32)
 target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601 WINVER=0x0601)
 

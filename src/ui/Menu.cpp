@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "display/Placement.h"
 #include "display/Renderer.h"
 #include "shell/TrayIcon.h"
@@ -16,7 +16,7 @@ namespace tv {
 namespace {
 
 template <int N>
-void LayerClick(App& app) {
+void LayerClick(AppContext& app) {
     Layer_Click(app, N);
 }
 
@@ -97,12 +97,12 @@ MenuHandler MenuClickHandler(MenuItem item) {
     return kRows[index - 1].click;
 }
 
-void CreateMenuWindow(App& app) { app.P.CreateMenuWindow(MenuTable()); }
+void CreateMenuWindow(AppContext& app) { app.P.CreateMenuWindow(MenuTable()); }
 
 // Either mouse button may choose an item.
-void ShowCommandMenu(App& app) { app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON); }
+void ShowCommandMenu(AppContext& app) { app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON); }
 
-void Menu_Click(App& app, MenuItem item) {
+void Menu_Click(AppContext& app, MenuItem item) {
     if (MenuHandler click = MenuClickHandler(item)) click(app);
 }
 

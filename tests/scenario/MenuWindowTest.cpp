@@ -73,10 +73,10 @@ TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
         const bool disabled = item == MenuItem::HardP || item == MenuItem::PcLock || item == MenuItem::FS;
         EXPECT_FALSE(g.fp.IsChecked(item)) << Str(item);
         EXPECT_EQ(g.fp.IsEnabled(item), !disabled) << Str(item);
-        EXPECT_EQ(g.fp.IsItemVisible(item), item != MenuItem::Syouden) << Str(item);
+        EXPECT_EQ(g.fp.Item(item).visible, item != MenuItem::Syouden) << Str(item);
     }
     EXPECT_EQ(g.fp.Form(FormId::Form2).caption, u"Tavolen Menu Window");
-    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form2));
+    EXPECT_FALSE(g.fp.Form(FormId::Form2).visible);
 }
 
 TEST(MenuWindow, DispatchesEachItemToItsCommand) {

@@ -58,7 +58,7 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     // The first sample sees the zero state as its predecessor.
     EXPECT_EQ(g.app.S.OldBattPer, 0);
     EXPECT_EQ(g.app.S.BattPer, 54);
-    EXPECT_EQ(g.app.S.Dragging, 0);
+    EXPECT_EQ(g.app.S.Dragging, kNotDragging);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), "05-01-2016 12:34:56,DC, 54,App Start\r\n");
 }
 
@@ -103,7 +103,7 @@ TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     g.Start();
     ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_ADD"}}, {"HideForm", {"Form1"}}, {"GetVersion", {}}});
     EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());
-    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form1));
+    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.trayIconShown);
     EXPECT_TRUE(g.fp.timerEnabled);
 }

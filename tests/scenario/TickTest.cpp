@@ -125,7 +125,7 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         g.Tick();
         EXPECT_EQ(g.fp.FormExists(FormId::Form4), c.notice) << c.name;
         EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
-        EXPECT_EQ(g.app.S.DialogMode, c.notice ? 2 : 0) << c.name;
+        EXPECT_EQ(g.app.S.DialogMode, c.notice ? DialogKind::Notice : DialogKind::None) << c.name;
     }
 }
 

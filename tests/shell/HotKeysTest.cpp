@@ -81,7 +81,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
         g.fp.ClearCalls();
         g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
         ExpectCalls(g.fp.calls, c.calls);
-        EXPECT_EQ(g.app.S.InHandler, 0);
+        EXPECT_EQ(g.app.S.InHandler, kNotInHandler);
     }
 }
 
@@ -104,10 +104,10 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
 
     // A message delivered from inside a running action.
     g.fp.ClearCalls();
-    g.app.S.InHandler = -1;
+    g.app.S.InHandler = kInHandler;
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     EXPECT_TRUE(g.fp.calls.empty());
-    EXPECT_EQ(g.app.S.InHandler, -1);  // it belongs to the outer call, which clears it
+    EXPECT_EQ(g.app.S.InHandler, kInHandler);  // it belongs to the outer call, which clears it
 }
 
 TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {

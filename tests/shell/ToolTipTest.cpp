@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/CallMatch.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
     fake::FakePlatform fp;
-    App app(fp);
+    AppContext app(fp);
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 360);
     fp.ClearCalls();
@@ -22,7 +22,7 @@ TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
 
 TEST(ToolTip, UpdateFollowsTheWindowAsItIsNow) {
     fake::FakePlatform fp;
-    App app(fp);
+    AppContext app(fp);
     app.S.TipWnd = 0x7177;
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 180);

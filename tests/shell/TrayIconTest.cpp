@@ -125,7 +125,7 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
     EXPECT_TRUE(g.fp.trayIconShown);
-    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form1));
+    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
 
     ShowVersionDialog(g.app);
     g.fp.ClearCalls();
@@ -136,7 +136,7 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
                                    {"SetChecked", {"Zyou", "false"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_FALSE(g.fp.trayIconShown);
-    EXPECT_TRUE(g.fp.IsFormVisible(FormId::Form1));
+    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
 
     // Without a dialog there is nothing to close.
     g.fp.ClearCalls();

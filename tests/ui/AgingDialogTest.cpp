@@ -50,7 +50,7 @@ TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
                                         {"ShowForm", {"Form4"}},
                                     });
         EXPECT_EQ(app.S.DialogOpen, 1);
-        EXPECT_EQ(app.S.DialogMode, 1);
+        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
         fp.CloseForm(FormId::Form4);
     }
 }
@@ -155,7 +155,7 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
         EXPECT_EQ(app.S.AgingRate, 7);
         EXPECT_EQ(app.S.LogBuf, u"");
         EXPECT_EQ(app.S.DialogOpen, 0);
-        EXPECT_EQ(app.S.DialogMode, 1);  // kept after closing
+        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);  // kept after closing
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(Form4Test, NoticeFor30) {
     test::ExpectCalls(fp.Only({"SetFormWidth", "SetFormHeight"}),
                       {{"SetFormWidth", {"Form4", "2400"}}, {"SetFormHeight", {"Form4", "1400"}}});
     EXPECT_EQ(app.S.DialogOpen, 1);
-    EXPECT_EQ(app.S.DialogMode, 2);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
     EXPECT_EQ(Utf8(Form().caption), "Tavolen");
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), "バッテリー残量 30% です。");
     EXPECT_EQ(Control(Ctl::Label1).left, 180);
@@ -232,7 +232,7 @@ TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     fp.ClearCalls();
     ShowAgingDialog(app);
     EXPECT_TRUE(fp.Only({"CreateForm", "MoveControl", "SetControlVisible", "SetFormWidth", "SetFormHeight"}).empty());
-    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
     EXPECT_FALSE(Control(Ctl::Text1).visible);
@@ -270,7 +270,7 @@ TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
 
 TEST_F(Form4Test, OkWithNoModeDoesNothing) {
     ShowAgingDialog(app);
-    app.S.DialogMode = 0;
+    app.S.DialogMode = DialogKind::None;
     Type(u"50");
     Click(Ctl::Command1);
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
@@ -297,7 +297,7 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.SetPower(0, 30, 3600);
     ShowAgingDialog(app);
     Tick();
-    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
     Click(Ctl::Command2);
     Tick();
@@ -309,7 +309,7 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.SetPower(0, 30, 3600);
     Tick();
     ASSERT_TRUE(fp.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.DialogMode, 2);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
 }
 
 TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
 #include "platform/win32/Win32Dialogs.h"

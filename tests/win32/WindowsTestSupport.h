@@ -2,6 +2,7 @@
 // A real platform with its gadget window, and a sink that writes down every
 // event the windows deliver.
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/UniqueHandle.h"
 
 #include <gtest/gtest.h>
 

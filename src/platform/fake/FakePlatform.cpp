@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "display/BmpReader.h"
+#include "platform/fake/BmpReader.h"
 #include "platform/fake/FakeIni.h"
 
 namespace tv::fake {
@@ -259,7 +260,6 @@ void FakePlatform::HideForm(FormId form) {
     Rec("HideForm", form);
     Form(form).visible = false;
 }
-bool FakePlatform::IsFormVisible(FormId form) { return Form(form).visible; }
 void FakePlatform::SetTopmost(FormId form) {
     Rec("SetTopmost", form);
     Form(form).topmost = true;
@@ -312,15 +312,22 @@ void FakePlatform::SetForeground(FormId form) { Rec("SetForeground", form); }
 
 void FakePlatform::AttachBackBuffer(const PixelBuffer* buffer) { backBuffer = buffer; }
 void FakePlatform::RefreshForm(FormId form) { Rec("RefreshForm", form); }
-bool FakePlatform::LoadBitmapFile(const std::u16string& path, PixelBuffer& out) {
+bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
     Rec("LoadBitmapFile", path);
+    PixelBuffer whole;
     if (auto it = bitmaps.find(path); it != bitmaps.end()) {
-        out = it->second;
-        return true;
+        whole = it->second;
+    } else {
+        auto f = files.find(path);
+        if (f == files.end() || f->second.locked || !ReadBmp(f->second.bytes, whole)) return false;
     }
-    auto f = files.find(path);
-    if (f == files.end() || f->second.locked) return false;
-    return ReadBmp(f->second.bytes, out);
+    // Like the real loader, hand back only the top-left part that was asked for.
+    PixelBuffer part(std::clamp(whole.width, 0, std::max(maxWidth, 0)),
+                     std::clamp(whole.height, 0, std::max(maxHeight, 0)));
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) part.At(x, y) = whole.At(x, y);
+    out = std::move(part);
+    return true;
 }
 
 void FakePlatform::SetTimer1(bool enabled, int intervalMs) {
@@ -336,10 +343,6 @@ void FakePlatform::SetChecked(MenuItem item, bool checked) {
 void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
     Rec("SetEnabled", item, enabled);
     Item(item).enabled = enabled;
-}
-void FakePlatform::SetItemVisible(MenuItem item, bool visible) {
-    Rec("SetItemVisible", item, visible);
-    Item(item).visible = visible;
 }
 void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
 
@@ -455,6 +458,14 @@ void FakePlatform::CloseFile(FileHandle file) {
     handles_.erase(file);
 }
 
+bool FakePlatform::ToAnsi(const std::u16string& text, std::string& out) {
+    out = toAnsiFails ? std::string() : ToAnsi(text);
+    return !toAnsiFails;
+}
+bool FakePlatform::FromAnsi(const std::string& bytes, std::u16string& out) {
+    out = fromAnsiFails ? std::u16string() : Utf16(bytes);
+    return !fromAnsiFails;
+}
 std::string FakePlatform::ToAnsi(const std::u16string& text) {
     std::string out = Utf8(text);
     // U+FFFD has no place in the fake code page: it becomes the default character.
@@ -469,7 +480,6 @@ std::string FakePlatform::ToAnsi(const std::u16string& text) {
     }
     return r;
 }
-std::u16string FakePlatform::FromAnsi(const std::string& bytes) { return Utf16(bytes); }
 
 std::u16string FakePlatform::GetProfileString(const std::u16string& section, const std::u16string& key,
                                               const std::u16string& defaultText, const std::u16string& file) {
@@ -479,15 +489,33 @@ std::u16string FakePlatform::GetProfileString(const std::u16string& section, con
     std::string value = IniRead(content, ToAnsi(section), ToAnsi(key), ToAnsi(defaultText));
     if (value.size() > 1023) value.resize(1023);
     if (auto nul = value.find('\0'); nul != std::string::npos) value.resize(nul);
-    return FromAnsi(value);
+    return Utf16(value);
 }
 void FakePlatform::WriteProfileString(const std::u16string& section, const std::u16string& key,
                                       const std::u16string& value, const std::u16string& file) {
     Rec("WriteProfileString", section, key, value, file);
+    if (profileUpdate_ && profileUpdate_->first == file) {
+        FakeFile& staged = profileUpdate_->second;
+        staged.bytes = IniWrite(staged.bytes, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+        return;
+    }
     auto it = files.find(file);
     if (it != files.end() && it->second.locked) return;
     const std::string content = it == files.end() ? std::string() : it->second.bytes;
     files[file].bytes = IniWrite(content, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+}
+void FakePlatform::BeginProfileUpdate(const std::u16string& file) {
+    Rec("BeginProfileUpdate", file);
+    auto it = files.find(file);
+    profileUpdate_.emplace(file, it == files.end() ? FakeFile{} : it->second);
+}
+void FakePlatform::CommitProfileUpdate(const std::u16string& file) {
+    Rec("CommitProfileUpdate", file);
+    if (!profileUpdate_ || profileUpdate_->first != file) return;
+    auto it = files.find(file);
+    const bool locked = it != files.end() && it->second.locked;
+    if (!locked && !profileCommitFails) files[file] = profileUpdate_->second;
+    profileUpdate_.reset();
 }
 
 DateTime FakePlatform::Now() { return now; }

@@ -86,9 +86,12 @@ public:
     std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
-    std::vector<std::string> openFileHandles;
+    bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
+    bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
+    // Files opened and not closed yet.
+    std::size_t OpenFileCount() const { return handles_.size(); }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
     void ClearCalls() { calls.clear(); }
     // Calls whose op is one of ops, in order.
@@ -116,7 +119,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override { return tppX; }
     int TwipsPerPixelY() override { return tppY; }
@@ -139,7 +141,7 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;
     std::uint32_t SystemWindowColor() override { return windowColor; }
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     void SetTimer1(bool enabled, int intervalMs) override;
 
@@ -147,8 +149,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override { return Item(item).visible; }
-    void SetItemVisible(MenuItem item, bool visible) override;
     void ShowPopupMenu(std::uint32_t flags) override;
 
     NativeHandle CreateToolTipWindow(FormId owner) override;
@@ -181,13 +181,16 @@ public:
     void CloseFile(FileHandle file) override;
 
     // The fake's ANSI code page is UTF-8; what cannot be encoded becomes '?'.
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
+    std::string ToAnsi(const std::u16string& text);  // empty when it fails
 
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
                             const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
     DateTime Now() override;
     OsVersion GetVersion() override;
@@ -211,6 +214,7 @@ private:
     template <class... A>
     void Rec(const char* op, const A&... args);
     std::map<FileHandle, std::u16string> handles_;
+    std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
 };
 

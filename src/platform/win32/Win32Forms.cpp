@@ -104,10 +104,6 @@ void Forms::Show(FormId form) {
 void Forms::Hide(FormId form) {
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
 }
-bool Forms::IsVisible(FormId form) const {
-    HWND window = Hwnd(form);
-    return window && IsWindowVisible(window);
-}
 // Also activates: a second Ver or BR brings the open dialog to the keyboard,
 // and the skin command gives it back to the gadget. A hidden window is
 // activated by its showing instead: activated while hidden, a dialog would

@@ -50,7 +50,6 @@ public:
     void SetHeight(FormId form, int twips);
     void Show(FormId form);
     void Hide(FormId form);
-    bool IsVisible(FormId form) const;
     void SetTopmost(FormId form);
     int ScreenWidthTwips() const;
     int ScreenHeightTwips() const;

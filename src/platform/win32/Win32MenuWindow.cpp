@@ -152,40 +152,6 @@ void MenuWindow::SetEnabled(MenuItem item, bool enabled) {
     EnableMenuItem(ref.menu, ref.id, ref.by | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-bool MenuWindow::IsItemVisible(MenuItem item) const { return model_[Index(item)].visible; }
-
-// A hidden item is taken out of the menu; made visible again it goes back to
-// its place with the marks it had.
-void MenuWindow::SetItemVisible(MenuItem item, bool visible) {
-    ItemModel& model = model_[Index(item)];
-    if (!model.known || model.visible == visible || !menu_) {
-        model.visible = visible;
-        return;
-    }
-    const MenuEntry* entry = Entry(item);
-    if (!entry) return;
-    HMENU parent = ParentMenu(item);
-    if (!visible) {
-        model.checked = IsChecked(item);
-        model.enabled = IsEnabled(item);
-        RemoveMenu(parent, static_cast<UINT>(Position(item)), MF_BYPOSITION);
-        model.visible = false;
-        return;
-    }
-    model.visible = true;
-    const int position = Position(item);
-    UINT flags = MF_BYPOSITION | (IsSeparator(*entry) ? MF_SEPARATOR : MF_STRING);
-    if (!model.enabled) flags |= MF_GRAYED;
-    if (model.checked) flags |= MF_CHECKED;
-    UINT_PTR id = kMenuCommandBase + Index(item);
-    if (HMENU sub = submenus_[Index(item)]) {
-        flags |= MF_POPUP;
-        id = reinterpret_cast<UINT_PTR>(sub);
-    }
-    const std::wstring caption = entry->caption ? ToWide(entry->caption) : std::wstring();
-    InsertMenuW(parent, static_cast<UINT>(position), flags, id, IsSeparator(*entry) ? nullptr : caption.c_str());
-}
-
 void MenuWindow::ShowPopup(std::uint32_t flags) {
     HWND window = forms_.Hwnd(FormId::Form2);
     if (!window || !menu_) return;

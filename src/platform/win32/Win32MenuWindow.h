@@ -25,8 +25,6 @@ public:
     void SetChecked(MenuItem item, bool checked);
     bool IsEnabled(MenuItem item) const;
     void SetEnabled(MenuItem item, bool enabled);
-    bool IsItemVisible(MenuItem item) const;
-    void SetItemVisible(MenuItem item, bool visible);
     void ShowPopup(std::uint32_t flags);
     HMENU Menu() const { return menu_.get(); }
 

@@ -2,10 +2,13 @@
 #include "platform/win32/Win32Platform.h"
 
 #include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Forms.h"
 #include "platform/win32/Win32GadgetWindow.h"
 #include "platform/win32/Win32HotKeys.h"
 #include "platform/win32/Win32MenuWindow.h"
+#include "platform/win32/Win32Profile.h"
+#include "platform/win32/Win32SkinBitmap.h"
 #include "platform/win32/Win32SystemQueries.h"
 #include "platform/win32/Win32ToolTip.h"
 #include "platform/win32/Win32Tray.h"
@@ -27,6 +30,8 @@ struct Win32Platform::Backend {
     ToolTip toolTip;
     HotKeys hotKeys;
     Dialogs dialogs;
+    Files files;
+    Profile profile;
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {}
@@ -85,7 +90,6 @@ void Win32Platform::SetFormWidth(FormId form, int twips) { backend_->forms.SetWi
 void Win32Platform::SetFormHeight(FormId form, int twips) { backend_->forms.SetHeight(form, twips); }
 void Win32Platform::ShowForm(FormId form) { backend_->forms.Show(form); }
 void Win32Platform::HideForm(FormId form) { backend_->forms.Hide(form); }
-bool Win32Platform::IsFormVisible(FormId form) { return backend_->forms.IsVisible(form); }
 void Win32Platform::SetTopmost(FormId form) { backend_->forms.SetTopmost(form); }
 int Win32Platform::TwipsPerPixelX() { return backend_->forms.TwipsPerPixelX(); }
 int Win32Platform::TwipsPerPixelY() { return backend_->forms.TwipsPerPixelY(); }
@@ -107,6 +111,9 @@ void Win32Platform::RefreshForm(FormId form) { backend_->forms.Refresh(form); }
 // --- Gadget window -------------------------------------------------------------------
 
 void Win32Platform::AttachBackBuffer(const PixelBuffer* buffer) { backend_->gadget.AttachBackBuffer(buffer); }
+bool Win32Platform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
+    return LoadSkinBitmap(path, maxWidth, maxHeight, out);
+}
 void Win32Platform::SetTimer1(bool enabled, int intervalMs) { backend_->gadget.SetTimer1(enabled, intervalMs); }
 
 // --- Menu window ---------------------------------------------------------------------
@@ -116,8 +123,6 @@ bool Win32Platform::IsChecked(MenuItem item) { return backend_->menu.IsChecked(i
 void Win32Platform::SetChecked(MenuItem item, bool checked) { backend_->menu.SetChecked(item, checked); }
 bool Win32Platform::IsEnabled(MenuItem item) { return backend_->menu.IsEnabled(item); }
 void Win32Platform::SetEnabled(MenuItem item, bool enabled) { backend_->menu.SetEnabled(item, enabled); }
-bool Win32Platform::IsItemVisible(MenuItem item) { return backend_->menu.IsItemVisible(item); }
-void Win32Platform::SetItemVisible(MenuItem item, bool visible) { backend_->menu.SetItemVisible(item, visible); }
 void Win32Platform::ShowPopupMenu(std::uint32_t flags) { backend_->menu.ShowPopup(flags); }
 
 // --- Tray ----------------------------------------------------------------------------
@@ -180,5 +185,38 @@ void Win32Platform::SetControlStyle(FormId form, Ctl control, std::uint32_t styl
 void Win32Platform::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
     backend_->dialogs.SetImageIcon(form, control, resourceName);
 }
+
+// --- Files, text and the profile ----------------------------------------------------
+
+bool Win32Platform::FileExists(const std::u16string& path) { return backend_->files.Exists(path); }
+std::int64_t Win32Platform::FileLength(const std::u16string& path) { return backend_->files.Length(path); }
+FileError Win32Platform::RenameFile(const std::u16string& from, const std::u16string& to) {
+    return backend_->files.Rename(from, to);
+}
+FileError Win32Platform::OpenFileRW(const std::u16string& path, FileHandle& out) {
+    return backend_->files.OpenRW(path, out);
+}
+FileError Win32Platform::ReadWholeFile(FileHandle file, std::string& bytes) {
+    return backend_->files.ReadWhole(file, bytes);
+}
+FileError Win32Platform::WriteFromStart(FileHandle file, const std::string& bytes) {
+    return backend_->files.WriteFromStart(file, bytes);
+}
+FileError Win32Platform::SetFileLength(FileHandle file, std::int64_t length) {
+    return backend_->files.SetLength(file, length);
+}
+void Win32Platform::CloseFile(FileHandle file) { backend_->files.Close(file); }
+bool Win32Platform::ToAnsi(const std::u16string& text, std::string& out) { return win32::ToAnsi(text, out); }
+bool Win32Platform::FromAnsi(const std::string& bytes, std::u16string& out) { return win32::FromAnsi(bytes, out); }
+std::u16string Win32Platform::GetProfileString(const std::u16string& section, const std::u16string& key,
+                                               const std::u16string& defaultText, const std::u16string& file) {
+    return backend_->profile.Read(section, key, defaultText, file);
+}
+void Win32Platform::WriteProfileString(const std::u16string& section, const std::u16string& key,
+                                       const std::u16string& value, const std::u16string& file) {
+    backend_->profile.Write(section, key, value, file);
+}
+void Win32Platform::BeginProfileUpdate(const std::u16string& file) { backend_->profile.BeginUpdate(file); }
+void Win32Platform::CommitProfileUpdate(const std::u16string& file) { backend_->profile.CommitUpdate(file); }
 
 }  // namespace tv::win32

@@ -15,9 +15,6 @@
 #undef WriteProfileString
 
 #include <memory>
-#include <vector>
-
-#include "platform/win32/UniqueHandle.h"
 
 namespace tv::win32 {
 
@@ -70,7 +67,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override;
     int TwipsPerPixelY() override;
@@ -89,7 +85,7 @@ public:
 
     // Gadget window
     void AttachBackBuffer(const PixelBuffer* buffer) override;
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
     void SetTimer1(bool enabled, int intervalMs) override;
 
     // Menu window
@@ -98,8 +94,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override;
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override;
-    void SetItemVisible(MenuItem item, bool visible) override;
     void ShowPopupMenu(std::uint32_t flags) override;
 
     // Tray
@@ -142,20 +136,18 @@ public:
     FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
     FileError SetFileLength(FileHandle file, std::int64_t length) override;
     void CloseFile(FileHandle file) override;
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
                             const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
 private:
     struct Backend;
     std::unique_ptr<Backend> backend_;
-
-    // Until files and the profile have their own object.
-    std::vector<UniqueFile> files_;
-    HANDLE OpenedFile(FileHandle file) const;
 };
 
 }  // namespace tv::win32

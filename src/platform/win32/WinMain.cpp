@@ -1,7 +1,7 @@
 // The program's entry: the library search limited to the system folder, the
 // platform, the program on it, the gadget window, the Load event, then the
 // message loop until the last window is gone.
-#include "core/App.h"
+#include "app/App.h"
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 

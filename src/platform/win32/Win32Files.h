@@ -1,0 +1,36 @@
+#pragma once
+// The files the program opens (the power log): the one owner of their
+// handles, and the path queries around them.
+
+#include "platform/Platform.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/UniqueHandle.h"
+
+namespace tv::win32 {
+
+class Files {
+public:
+    Files() = default;
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    bool Exists(const std::u16string& path) const;
+    std::int64_t Length(const std::u16string& path) const;
+    FileError Rename(const std::u16string& from, const std::u16string& to);
+    FileError OpenRW(const std::u16string& path, FileHandle& out);
+    FileError ReadWhole(FileHandle file, std::string& bytes);
+    FileError WriteFromStart(FileHandle file, const std::string& bytes);
+    FileError SetLength(FileHandle file, std::int64_t length);
+    void Close(FileHandle file);
+
+private:
+    HANDLE Opened(FileHandle file) const;   // INVALID_HANDLE_VALUE unless handed out here
+
+    std::vector<UniqueFile> files_;
+};
+
+}  // namespace tv::win32

@@ -91,8 +91,9 @@ void Dialogs::FitLabel(const Dialog& dialog, const Control& label) {
     text.resize(static_cast<std::size_t>(length));
 
     RECT size{0, 0, 0, 0};
-    const HDC dc = ::GetDC(label.hwnd);
     {
+        const WindowDC window(label.hwnd);
+        const HDC dc = window.get();
         SelectGuard font(dc, dialog.font.get());
         if (!text.empty()) ::DrawTextW(dc, text.c_str(), length, &size, DT_CALCRECT | DT_NOPREFIX);
         else {
@@ -101,7 +102,6 @@ void Dialogs::FitLabel(const Dialog& dialog, const Control& label) {
             size.bottom = metrics.tmHeight;
         }
     }
-    ::ReleaseDC(label.hwnd, dc);
 
     RECT place;
     ::GetWindowRect(label.hwnd, &place);
@@ -130,8 +130,9 @@ SIZE TextExtent(HWND control, HFONT font, ControlKind kind, int width) {
     text.resize(static_cast<std::size_t>(length));
 
     SIZE extent{0, 0};
-    const HDC dc = ::GetDC(control);
     {
+        const WindowDC window(control);
+        const HDC dc = window.get();
         SelectGuard selected(dc, font);
         if (kind == ControlKind::Edit) {
             TEXTMETRICW metrics{};
@@ -143,7 +144,6 @@ SIZE TextExtent(HWND control, HFONT font, ControlKind kind, int width) {
             extent = {r.right - r.left, r.bottom - r.top};
         }
     }
-    ::ReleaseDC(control, dc);
     return extent;
 }
 

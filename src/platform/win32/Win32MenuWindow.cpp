@@ -120,12 +120,17 @@ MenuWindow::ItemRef MenuWindow::Ref(MenuItem item, int position) const {
 }
 
 // A hidden item is not in the menu: its marks are kept until it returns.
-bool MenuWindow::IsChecked(MenuItem item) const {
+std::optional<UINT> MenuWindow::MenuState(MenuItem item) const {
     const int position = Position(item);
-    if (position < 0 || !menu_) return model_[Index(item)].checked;
+    if (position < 0 || !menu_) return std::nullopt;
     const ItemRef ref = Ref(item, position);
-    const UINT state = GetMenuState(ref.menu, ref.id, ref.by);
-    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
+    return GetMenuState(ref.menu, ref.id, ref.by);
+}
+
+bool MenuWindow::IsChecked(MenuItem item) const {
+    const std::optional<UINT> state = MenuState(item);
+    if (!state) return model_[Index(item)].checked;
+    return *state != static_cast<UINT>(-1) && (*state & MF_CHECKED) != 0;
 }
 
 void MenuWindow::SetChecked(MenuItem item, bool checked) {
@@ -137,11 +142,9 @@ void MenuWindow::SetChecked(MenuItem item, bool checked) {
 }
 
 bool MenuWindow::IsEnabled(MenuItem item) const {
-    const int position = Position(item);
-    if (position < 0 || !menu_) return model_[Index(item)].enabled;
-    const ItemRef ref = Ref(item, position);
-    const UINT state = GetMenuState(ref.menu, ref.id, ref.by);
-    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+    const std::optional<UINT> state = MenuState(item);
+    if (!state) return model_[Index(item)].enabled;
+    return *state != static_cast<UINT>(-1) && (*state & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
 void MenuWindow::SetEnabled(MenuItem item, bool enabled) {

@@ -4,6 +4,7 @@
 
 #include "platform/win32/Win32Forms.h"
 
+#include <optional>
 #include <vector>
 
 namespace tv::win32 {
@@ -48,6 +49,7 @@ private:
     HMENU ParentMenu(MenuItem item) const;
     int Position(MenuItem item) const;   // among its visible siblings, -1 when hidden
     ItemRef Ref(MenuItem item, int position) const;
+    std::optional<UINT> MenuState(MenuItem item) const;   // none while the item is hidden
 
     Forms& forms_;
     Tray& tray_;

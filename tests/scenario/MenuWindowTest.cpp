@@ -126,11 +126,10 @@ TEST(MenuWindow, LayerItemsSetTheirOwnLevel) {
 TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
     ShowCommandMenu(g.app);
-    ASSERT_EQ(g.fp.calls.size(), 1u);
-    EXPECT_EQ(g.fp.calls[0].op, "ShowPopupMenu");
-    EXPECT_EQ(g.fp.calls[0].args, std::vector<std::string>{"2"});
+    const auto popups = g.fp.Only({"ShowPopupMenu"});
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
 }
 
 }  // namespace

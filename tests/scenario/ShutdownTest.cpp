@@ -30,7 +30,9 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     // The lines held for the exit are all written, the last one first.
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
-    EXPECT_TRUE(g.fp.openFileHandles.empty());
+    EXPECT_EQ(g.fp.OpenFiles(), 0u);
+    EXPECT_TRUE(g.fp.atoms.empty());
+    EXPECT_FALSE(g.fp.hooked);
 
     // Write-at-exit was unchecked only for the last line: the next start has it again.
     test::Gadget next;

@@ -17,6 +17,9 @@ void ReadmeOpen_Click(App& app);
 void LogOpen_Click(App& app);
 void OfSite_Click(App& app);
 void End_Click(App& app);
+void AutoStart_Click(App& app);
+// The start-with-Windows mark shows whether the Startup folder's shortcut starts this program.
+void RefreshAutoStartMark(App& app);
 
 // A program or file of the system folder, by its full path.
 std::u16string SystemProgramPath(App& app, std::u16string_view fileName);

@@ -86,6 +86,7 @@ struct Step {
 TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
     constexpr Point inside{500, 400}, offLeft{5, 400};
     const test::Expected capture{"SetCapture", {"Form1"}}, release{"ReleaseCapture", {}},
+        lookUp{"StartupShortcutPointsHere", {}}, mark{"SetChecked", {"AutoStart", "false"}},
         menu{"ShowPopupMenu", {"2"}};
     struct Case {
         const char* what;
@@ -105,18 +106,18 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
          false, 0,
          {{Step::Down, 1}, {Step::Move, 1, offLeft}, {Step::Up, 2}},
          {capture, {"MoveWindow", {"Form1", "-5", "395", "102", "*", "true"}}, release,
-          {"SetFormLeft", {"Form1", "0"}}, menu},
+          {"SetFormLeft", {"Form1", "0"}}, lookUp, mark, menu},
          2},
         {"right press starts nothing, its release opens the menu",
          false, 0,
          {{Step::Down, 2}, {Step::Move, 2, inside}, {Step::Up, 2}},
-         {menu},
+         {lookUp, mark, menu},
          2},
         {"middle button does nothing", false, 0, {{Step::Down, 4}, {Step::Move, 4, inside}, {Step::Up, 4}}, {}, 4},
         {"a pinned gadget stays, the menu still opens",
          true, 0,
          {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 2}},
-         {menu},
+         {lookUp, mark, menu},
          2},
         {"an open dialog blocks the drag and the menu",
          false, 1,

@@ -86,6 +86,8 @@ TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
                                               {"SetForeground", {"Form2"}},
                                               {"AttachThreadInput", {"1", "7", "false"}},
                                               {"DoEvents", {}},
+                                              {"StartupShortcutPointsHere", {}},
+                                              {"SetChecked", {"AutoStart", "false"}},
                                               {"ShowPopupMenu", {"2"}}};
     struct Case {
         std::uint8_t dialogOpen;

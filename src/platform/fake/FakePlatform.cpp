@@ -29,7 +29,7 @@ std::string Arg(T v) {
 
 constexpr const char* kMenuNames[] = {
     "Menu",   "Zyou",   "Bar3",   "DenP",   "HardP",  "PcLock", "ScrK",       "Syouden", "Bar2",
-    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "FS",         "Layer(0)", "Layer(1)",
+    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "AutoStart", "FS",         "Layer(0)", "Layer(1)",
     "Layer(2)", "Layer(3)", "Layer(4)", "Layer(5)", "Layer(6)", "Layer(7)", "Ber5", "ReadmeOpen", "LogOpen",
     "Bar1",   "OfSite", "Ver",    "Bar4",   "End"};
 static_assert(std::size(kMenuNames) == static_cast<std::size_t>(MenuItem::Count));
@@ -345,6 +345,18 @@ void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
     Item(item).enabled = enabled;
 }
 void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
+
+bool FakePlatform::StartupShortcutPointsHere() {
+    Rec("StartupShortcutPointsHere");
+    return startupShortcut.has_value();
+}
+void FakePlatform::SetStartupShortcut(bool present, const std::u16string& startIn) {
+    Rec("SetStartupShortcut", present, startIn);
+    if (present)
+        startupShortcut = startIn;
+    else
+        startupShortcut.reset();
+}
 
 NativeHandle FakePlatform::CreateToolTipWindow(FormId owner) {
     Rec("CreateToolTipWindow", owner);

@@ -80,6 +80,8 @@ public:
     bool timerEnabled = false;
     int timerInterval = 0;
     bool captured = false;
+    // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
+    std::optional<std::u16string> startupShortcut;
     NativeHandle hookedPrevious = 0x5150;
     std::map<std::u16string, FakeFile> files;
     std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
@@ -170,6 +172,9 @@ public:
     void RunCommandLine(const std::u16string& commandLine, int showState) override;
     void LockWorkStation() override;
     void SendScreenSaveCommand() override;
+
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
 
     bool FileExists(const std::u16string& path) override;
     std::int64_t FileLength(const std::u16string& path) override;

@@ -126,6 +126,10 @@ public:
     void LockWorkStation() override;
     void SendScreenSaveCommand() override;             // WM_SYSCOMMAND, SC_SCREENSAVE to the desktop
 
+    // --- Start with Windows (Win32StartupShortcut.cpp) -------------------------
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
+
     // --- Files (paths are full paths) ---------------------------------------
     bool FileExists(const std::u16string& path) override;
     std::int64_t FileLength(const std::u16string& path) override;    // -1 on failure

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "display/Renderer.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"
@@ -89,7 +89,7 @@ void BM_LogWrite25000(benchmark::State& state) {
         state.PauseTiming();
         g.app.S.LogBuf = base;
         state.ResumeTiming();
-        tv::LogEvent(g.app, 3);
+        tv::LogEvent(g.app, tv::LogCode::Logging);
     }
 }
 BENCHMARK(BM_LogWrite25000);

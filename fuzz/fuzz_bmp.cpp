@@ -1,11 +1,12 @@
-// The skin bitmap reader on arbitrary bytes: it must reject or read, never
-// touch memory outside the file, and leave the output alone on rejection.
+// The test machine's skin bitmap reader, and the header check that it shares
+// with the Windows skin loader, on arbitrary bytes: it must reject or read,
+// never touch memory outside the file, and leave the output alone on rejection.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "display/BmpReader.h"
+#include "platform/fake/BmpReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tv::PixelBuffer out(3, 2, 0x123456);

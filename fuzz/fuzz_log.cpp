@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app.S.LogFile = u"C:\\Tools\\tv.log";
     fp.files[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
     fp.SetChecked(tv::MenuItem::BL, true);
-    tv::OpenLog(app, 0);
-    tv::LogEvent(app, 3);
-    tv::LogEvent(app, 2);
-    tv::OpenLog(app, 1);
+    tv::OpenLog(app, tv::LogFileAction::Open);
+    tv::LogEvent(app, tv::LogCode::Logging);
+    tv::LogEvent(app, tv::LogCode::AppEnd);
+    tv::OpenLog(app, tv::LogFileAction::Close);
     for (const auto& [path, file] : fp.files)
         if (path == app.S.LogFile && file.bytes != fp.ToAnsi(app.S.LogBuf)) std::abort();
     return 0;

@@ -4,7 +4,8 @@
 #   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
 #                  tests under Wine and Xvfb
 #   MinGW i686:    compiled only (program and tests)
-#   host benchmark of the tick, libFuzzer targets, the release zip
+#   host benchmark of the tick, libFuzzer targets, the release zip (built
+#   twice, in two build roots, to show it is the same bytes)
 # Exits non-zero when a build or any test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -47,6 +48,11 @@ bash "$TV_ROOT/scripts/fuzz.sh" || status=1
 
 tv_say "Release folder and zip"
 bash "$TV_ROOT/scripts/package.sh" || status=1
+
+# --- Release check: header bits, SHA256SUMS, a second build gives the same bytes ---
+tv_say "Release check (a second package build in another root)"
+bash "$TV_ROOT/scripts/check-release.sh" || status=1
+# --- end of the release check ---
 
 if ((status)); then
   tv_say "FAILED: see the test output above"

@@ -16,7 +16,7 @@
 
 #include "GadgetImage.h"
 #include "Png.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "display/Renderer.h"
 #include "platform/fake/FakePlatform.h"
 

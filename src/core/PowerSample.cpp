@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 
 namespace tv {
 
@@ -30,7 +30,7 @@ std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r) {
     return corrected < 0 ? 0 : corrected;
 }
 
-void ReadPowerStatus(App& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
+void ReadPowerStatus(AppContext& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
     // A failed query leaves the record zero: offline, 0 %, 0 seconds.
     PowerStatusRecord record{};
     app.P.GetSystemPowerStatus(record);
@@ -39,13 +39,13 @@ void ReadPowerStatus(App& app, std::int32_t& acStat, std::int32_t& battPer, std:
     battTime = static_cast<std::int32_t>(record.BatteryLifeTime);  // 0xFFFFFFFF is -1, unknown
 }
 
-void ApplyAging(App& app, SampleVariant variant) {
+void ApplyAging(AppContext& app, SampleVariant variant) {
     State& s = app.S;
     s.BattPer = variant == SampleVariant::Startup ? ApplyAgingStartup(s.BattPer, s.AgingRate)
                                                   : ApplyAgingTick(s.BattPer, s.AgingRate);
 }
 
-void TakeSample(App& app, SampleVariant variant) {
+void TakeSample(AppContext& app, SampleVariant variant) {
     State& s = app.S;
     s.OldAcStat = s.AcStat;
     s.OldBattPer = s.BattPer;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 namespace tv {
-struct App;
+struct AppContext;
 
 enum class SampleVariant { Startup, Tick };
 
@@ -10,7 +10,7 @@ enum class SampleVariant { Startup, Tick };
 std::int32_t ApplyAgingStartup(std::int32_t p, std::int32_t r);
 std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r);
 
-void ReadPowerStatus(App& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime);
-void ApplyAging(App& app, SampleVariant variant);
-void TakeSample(App& app, SampleVariant variant);
+void ReadPowerStatus(AppContext& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime);
+void ApplyAging(AppContext& app, SampleVariant variant);
+void TakeSample(AppContext& app, SampleVariant variant);
 }  // namespace tv

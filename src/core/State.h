@@ -10,6 +10,17 @@
 
 namespace tv {
 
+// LayerLv runs from 0 to kLayerLevels - 1, one level for each Layer item.
+constexpr int kLayerLevels = 8;
+
+// The two values of Dragging: no move, or a move that a left press started.
+constexpr std::uint8_t kNotDragging = 0, kDragging = 255;
+// The two values of InHandler: free, or a call of the subclass procedure running.
+constexpr std::int16_t kNotInHandler = 0, kInHandler = -1;
+
+// What the aging-rate window Form4 was last set up as; it keeps that after closing.
+enum class DialogKind : std::uint8_t { None = 0, AgingRate = 1, Notice = 2 };
+
 struct State {
     NativeHandle OldWndProc = 0;
     NativeHandle TipWnd = 0;
@@ -23,7 +34,7 @@ struct State {
     OsVersion OsVer;
     TrayRecord TrayNid;
     std::int32_t DragX = 0, DragY = 0;
-    std::uint8_t Dragging = 0;
+    std::uint8_t Dragging = kNotDragging;
     std::uint8_t LastUpButton = 0;
     NativeHandle SkinBmp = 0;
     std::int32_t LayerLv = 0;
@@ -32,7 +43,7 @@ struct State {
     std::int32_t ScrW = 0;
     std::int16_t AgingRate = 0;
     std::uint8_t DialogOpen = 0;
-    std::uint8_t DialogMode = 0;
+    DialogKind DialogMode = DialogKind::None;
     std::u16string IniFile;
     std::u16string BmpFile;
     std::u16string UserName;
@@ -41,7 +52,7 @@ struct State {
     std::u16string AppDir;
 
     // Kept by the subclass procedure across calls.
-    std::int16_t InHandler = 0;
+    std::int16_t InHandler = kNotInHandler;
     // The open log file (0 while closed).
     FileHandle LogHandle = 0;
 };

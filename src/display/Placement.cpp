@@ -1,15 +1,13 @@
 #include "display/Placement.h"
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "ui/Menu.h"
 
 namespace tv {
 
 namespace {
 
-constexpr std::uint8_t kDragging = 255;
 constexpr int kLeftButton = 1, kRightButton = 2;
-constexpr int kLayerLevels = 8;
 constexpr float kSnapMargin = 0.001f;  // of the screen size
 
 std::int32_t LayerAlpha(int level) { return 255 - 32 * level; }
@@ -17,7 +15,7 @@ std::int32_t LayerAlpha(int level) { return 255 - 32 * level; }
 }  // namespace
 
 // The gadget has no caption, so a left press anywhere on it starts a move.
-void Placement_MouseDown(App& app, int button, int, int x, int y) {
+void Placement_MouseDown(AppContext& app, int button, int, int x, int y) {
     if (app.S.DialogOpen == 1) return;
     if (app.P.IsChecked(MenuItem::HoKo)) return;
     if ((button & kLeftButton) == 0) return;
@@ -30,8 +28,8 @@ void Placement_MouseDown(App& app, int button, int, int x, int y) {
 
 // Screen coordinates of the cursor: the event's own are relative to the
 // window that is being moved.
-void Placement_MouseMove(App& app, int, int, int, int) {
-    if (app.S.Dragging == 0) return;
+void Placement_MouseMove(AppContext& app, int, int, int, int) {
+    if (app.S.Dragging == kNotDragging) return;
     const Point cursor = app.P.GetCursorPos();
     const Rect client = app.P.GetClientRect(FormId::Form1);
     app.P.MoveWindowPixels(FormId::Form1, cursor.x - app.S.DragX, cursor.y - app.S.DragY, client.w, client.h,
@@ -40,11 +38,11 @@ void Placement_MouseMove(App& app, int, int, int, int) {
 
 // Any release ends a drag, so a right release during a left drag ends it,
 // snaps and opens the menu.
-void Placement_MouseUp(App& app, int button, int, int, int) {
+void Placement_MouseUp(AppContext& app, int button, int, int, int) {
     app.S.LastUpButton = static_cast<std::uint8_t>(button);
     if (app.S.Dragging == kDragging) {
         app.P.ReleaseCapture();
-        app.S.Dragging = 0;
+        app.S.Dragging = kNotDragging;
         SnapToScreen(app);
     }
     if (app.S.DialogOpen != 1 && button == kRightButton) ShowCommandMenu(app);
@@ -53,7 +51,7 @@ void Placement_MouseUp(App& app, int button, int, int, int) {
 // Within 0.1 % of an edge of the primary screen, or past it, the gadget is
 // laid flush with that edge. The comparisons are made in single precision on
 // twips; the right and bottom tests see the result of the left and top ones.
-void SnapToScreen(App& app) {
+void SnapToScreen(AppContext& app) {
     const TwipRect r = app.P.GetFormRect(FormId::Form1);
     const float scrW = static_cast<float>(app.S.ScrW), scrH = static_cast<float>(app.S.ScrH);
     float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
@@ -72,7 +70,7 @@ void SnapToScreen(App& app) {
 
 // Only the top-left corner is tested: a gadget that hangs over the right or
 // bottom edge can still be grabbed.
-void ClampStartPosition(App& app) {
+void ClampStartPosition(AppContext& app) {
     const TwipRect r = app.P.GetFormRect(FormId::Form1);
     if (r.left >= app.S.ScrW || r.top >= app.S.ScrH || r.left < 0 || r.top < 0) {
         app.P.SetFormLeft(FormId::Form1, 0);
@@ -81,12 +79,12 @@ void ClampStartPosition(App& app) {
 }
 
 // The layered style replaces the whole extended style rather than joining it.
-void SetFormAlpha(App& app, std::int32_t alpha) {
+void SetFormAlpha(AppContext& app, std::int32_t alpha) {
     app.P.SetExStyle(FormId::Form1, win::WS_EX_LAYERED);
     app.P.SetLayeredAlpha(FormId::Form1, static_cast<std::uint8_t>(alpha));
 }
 
-void Layer_Click(App& app, int n) {
+void Layer_Click(AppContext& app, int n) {
     if (n < 0 || n >= kLayerLevels) return;
     app.S.LayerLv = n;
     SetFormAlpha(app, LayerAlpha(n));
@@ -98,12 +96,12 @@ void Layer_Click(App& app, int n) {
 
 // Layered windows need a system newer than major version 5; there the level
 // stays as stored and cannot be changed.
-void ApplyStartTransparency(App& app) {
+void ApplyStartTransparency(AppContext& app) {
     if (app.S.OsVer.major <= 5) return;
     if (app.S.LayerLv >= 1 && app.S.LayerLv < kLayerLevels) SetFormAlpha(app, LayerAlpha(app.S.LayerLv));
     app.P.SetEnabled(MenuItem::FS, true);
 }
 
-void HoKo_Click(App& app) { app.P.SetChecked(MenuItem::HoKo, !app.P.IsChecked(MenuItem::HoKo)); }
+void HoKo_Click(AppContext& app) { app.P.SetChecked(MenuItem::HoKo, !app.P.IsChecked(MenuItem::HoKo)); }
 
 }  // namespace tv

@@ -2,16 +2,16 @@
 #include <cstdint>
 
 namespace tv {
-struct App;
+struct AppContext;
 
-void Placement_MouseDown(App& app, int button, int shift, int x, int y);
-void Placement_MouseMove(App& app, int button, int shift, int x, int y);
-void Placement_MouseUp(App& app, int button, int shift, int x, int y);
-void SnapToScreen(App& app);
-void ClampStartPosition(App& app);
-void SetFormAlpha(App& app, std::int32_t alpha);
-void Layer_Click(App& app, int n);
-void ApplyStartTransparency(App& app);
-void HoKo_Click(App& app);
+void Placement_MouseDown(AppContext& app, int button, int shift, int x, int y);
+void Placement_MouseMove(AppContext& app, int button, int shift, int x, int y);
+void Placement_MouseUp(AppContext& app, int button, int shift, int x, int y);
+void SnapToScreen(AppContext& app);
+void ClampStartPosition(AppContext& app);
+void SetFormAlpha(AppContext& app, std::int32_t alpha);
+void Layer_Click(AppContext& app, int n);
+void ApplyStartTransparency(AppContext& app);
+void HoKo_Click(AppContext& app);
 
 }  // namespace tv

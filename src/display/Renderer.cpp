@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "display/Blt.h"
 #include "display/SkinLayout.h"
 #include "display/StatusTexts.h"
@@ -15,7 +14,7 @@ namespace tv {
 
 namespace {
 
-void CopyFromSheet(App& app, int dx, int dy, int w, int h, Point from, Rop rop) {
+void CopyFromSheet(AppContext& app, int dx, int dy, int w, int h, Point from, Rop rop) {
     Blt(app.BackBuffer, dx, dy, w, h, app.Picture1, from.x, from.y, rop);
 }
 
@@ -34,10 +33,9 @@ Point GlyphFor(char32_t code) {
 
 // Right-aligns the text in the 13 cells: blanks on the left of a short text,
 // the leading characters of a long one dropped. Every cell is drawn.
-template <class Ch>
-void DrawCells(App& app, std::basic_string_view<Ch> text) {
+void DrawCells(AppContext& app, std::string_view text) {
     for (int k = skin::kTextCells - 1, i = static_cast<int>(text.size()) - 1; k >= 0; --k, --i) {
-        const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<std::make_unsigned_t<Ch>>(text[i])) : U' ';
+        const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<unsigned char>(text[i])) : U' ';
         CopyFromSheet(app, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH, GlyphFor(code),
                       Rop::SrcCopy);
     }
@@ -50,7 +48,7 @@ std::int32_t GaugeLevel(std::int32_t battPer) {
     return static_cast<std::int32_t>(std::floor((battPer - 1) / 5.0));
 }
 
-void RedrawGadget(App& app) {
+void RedrawGadget(AppContext& app) {
     Platform& p = app.P;
     if (app.S.WideView) {
         p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
@@ -72,11 +70,11 @@ void RedrawGadget(App& app) {
     p.RefreshForm(FormId::Form1);
 }
 
-void DrawStatus(App& app) {
+void DrawStatus(AppContext& app) {
     const StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
     UpdateToolTip(app, texts.TipText);
     CopyTipToTray(app.S.TrayNid, texts.TipText);
-    DrawCells(app, std::string_view(texts.LineText));
+    DrawCells(app, texts.LineText);
     app.S.GaugeLv = GaugeLevel(app.S.BattPer);
     for (int i = 0; i < skin::kGaugeCells; ++i) {
         const skin::GaugeZone& zone = skin::ZoneOf(i);
@@ -88,20 +86,19 @@ void DrawStatus(App& app) {
 
 // The mask clears the letter pixels first, so the mark comes out right after
 // any number of calls without a fresh frame.
-void DrawAcMark(App& app, std::int32_t acStat) {
+void DrawAcMark(AppContext& app, std::int32_t acStat) {
     const Point at = skin::kAcMarkAt;
     CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, skin::kAcMask, Rop::SrcAnd);
     CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
 }
 
-void DrawGlyphText(App& app, std::u16string_view text) { DrawCells(app, text); }
-
 // A user's sheet that cannot be loaded leaves the canvas as it was; a smaller
 // one covers only its own area, a larger one is cut at the canvas edge.
-void LoadSkin(App& app) {
+void LoadSkin(AppContext& app) {
     if (app.P.IsChecked(MenuItem::IColor)) {
         PixelBuffer bmp;
-        if (app.P.LoadBitmapFile(app.S.BmpFile, bmp)) Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
+        if (app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+            Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     } else {
         const PixelBuffer& sheet = BuiltInSheet();
         Blt(app.Picture1, 0, 0, sheet.width, sheet.height, sheet, 0, 0, Rop::SrcCopy);
@@ -109,7 +106,7 @@ void LoadSkin(App& app) {
     RedrawGadget(app);
 }
 
-void IColor_Click(App& app) {
+void IColor_Click(AppContext& app) {
     MakeTopmost(app, FormId::Form1);
     app.P.SetChecked(MenuItem::IColor, !app.P.IsChecked(MenuItem::IColor));
     LoadSkin(app);

@@ -1,17 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 
 namespace tv {
-struct App;
+struct AppContext;
 
 std::int32_t GaugeLevel(std::int32_t battPer);
 
-void RedrawGadget(App& app);
-void DrawStatus(App& app);
-void DrawAcMark(App& app, std::int32_t acStat);
-void DrawGlyphText(App& app, std::u16string_view text);
-void LoadSkin(App& app);
-void IColor_Click(App& app);
+void RedrawGadget(AppContext& app);
+void DrawStatus(AppContext& app);
+void DrawAcMark(AppContext& app, std::int32_t acStat);
+void LoadSkin(AppContext& app);
+void IColor_Click(AppContext& app);
 
 }  // namespace tv

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <array>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
 
 namespace {
 
+// The line text of each LogCode, by its code.
 constexpr std::array<const char16_t*, 10> kEventNames = {
     nullptr,          u"App Start",   u"App End",        u"Logging",        u"Log Start",
     u"Log End",       u"Battery%",    u"LogFileOpen",    u"LogFileCacheOn", u"LogFileCacheOff",
 };
-constexpr std::int32_t kLogEnd = 5, kLogFileOpen = 7;
 
 // Enough for any run of starts within one second.
 constexpr int kMaxRotationClash = 99;
@@ -28,7 +28,7 @@ void AppendDigits(std::u16string& out, int value, std::size_t width) {
 }
 
 // The date and time in a fixed form, whatever the user's regional settings.
-void AppendLineHead(App& app, std::u16string& line) {
+void AppendLineHead(AppContext& app, std::u16string& line) {
     const DateTime t = app.P.Now();
     AppendDigits(line, t.month, 2);
     line += u'-';
@@ -53,10 +53,13 @@ void AppendLineHead(App& app, std::u16string& line) {
 
 // After each write the file holds exactly LogBuf. Text read at startup can
 // come back shorter once encoded (bytes the code page does not know), so the
-// file is cut to what was written rather than left with a stale tail.
-void WriteLog(App& app) {
+// file is cut to what was written rather than left with a stale tail. A text
+// that cannot be encoded is not written at all: writing nothing and then
+// cutting would empty the file. The lines stay in LogBuf either way.
+void WriteLog(AppContext& app) {
     if (app.S.LogHandle == 0) return;
-    const std::string bytes = app.P.ToAnsi(app.S.LogBuf);
+    std::string bytes;
+    if (!app.P.ToAnsi(app.S.LogBuf, bytes)) return;
     if (app.P.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
     app.P.SetFileLength(app.S.LogHandle, static_cast<std::int64_t>(bytes.size()));
 }
@@ -64,7 +67,7 @@ void WriteLog(App& app) {
 // A second start within the same second finds its stamp taken; it moves the
 // log to the next free "-n" name instead of failing and leaving the log
 // closed. With no free name at all the log stays where it is and grows.
-FileError RotateLog(App& app) {
+FileError RotateLog(AppContext& app) {
     const DateTime now = app.P.Now();
     for (int clash = 0; clash <= kMaxRotationClash; ++clash) {
         const std::u16string target = RotatedLogName(app.S.LogFile, now, clash);
@@ -73,7 +76,7 @@ FileError RotateLog(App& app) {
     return FileError::None;
 }
 
-void OpenExistingLog(App& app) {
+void OpenExistingLog(AppContext& app) {
     FileError error = FileError::None;
     if (app.P.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
     FileHandle handle = 0;
@@ -81,11 +84,13 @@ void OpenExistingLog(App& app) {
     if (error == FileError::None) {
         std::string bytes;
         error = app.P.ReadWholeFile(handle, bytes);
-        if (error == FileError::None) {
-            app.S.LogBuf = app.P.FromAnsi(bytes);
+        std::u16string text;
+        if (error == FileError::None && app.P.FromAnsi(bytes, text)) {
+            app.S.LogBuf = std::move(text);
             app.S.LogHandle = handle;
         } else {
-            // Writing over a log that could not be read would destroy it.
+            // Writing over a log that could not be read, or not decoded,
+            // would destroy it.
             app.P.CloseFile(handle);
         }
     }
@@ -110,8 +115,8 @@ std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& whe
     return name + u".log";
 }
 
-void OpenLog(App& app, std::uint8_t closeIt) {
-    if (closeIt != 0) {
+void OpenLog(AppContext& app, LogFileAction action) {
+    if (action == LogFileAction::Close) {
         if (app.S.LogHandle != 0) app.P.CloseFile(app.S.LogHandle);
         app.S.LogHandle = 0;
         return;
@@ -124,22 +129,23 @@ void OpenLog(App& app, std::uint8_t closeIt) {
     if (app.P.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
 }
 
-void LogEvent(App& app, std::int32_t code) {
+void LogEvent(AppContext& app, LogCode code) {
     // "Log End" passes: logging has just been switched off when it arrives.
     const bool usable = app.P.IsEnabled(MenuItem::BL) || app.P.IsEnabled(MenuItem::LK);
     if (!app.P.IsChecked(MenuItem::BL) || !usable) {
         app.P.SetEnabled(MenuItem::LK, false);
-        if (code != kLogEnd) return;
+        if (code != LogCode::LogEnd) return;
     }
-    if (code >= 1 && code < static_cast<std::int32_t>(kEventNames.size())) {
+    const auto index = static_cast<std::int32_t>(code);
+    if (index >= 1 && index < static_cast<std::int32_t>(kEventNames.size())) {
         std::u16string line;
         line.reserve(48);
         AppendLineHead(app, line);
-        line += kEventNames[static_cast<std::size_t>(code)];
+        line += kEventNames[static_cast<std::size_t>(index)];
         line += u"\r\n";
         app.S.LogBuf.insert(0, line);
     }
-    if (!app.P.IsChecked(MenuItem::LK) || code == kLogEnd || code == kLogFileOpen) WriteLog(app);
+    if (!app.P.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) WriteLog(app);
 }
 
 }  // namespace tv

@@ -43,7 +43,6 @@ public:
     virtual void SetFormHeight(FormId form, int twips) = 0;
     virtual void ShowForm(FormId form) = 0;               // modeless
     virtual void HideForm(FormId form) = 0;
-    virtual bool IsFormVisible(FormId form) = 0;
     virtual void SetTopmost(FormId form) = 0;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
     virtual int TwipsPerPixelX() = 0;
     virtual int TwipsPerPixelY() = 0;
@@ -69,8 +68,9 @@ public:
     virtual void AttachBackBuffer(const PixelBuffer* buffer) = 0;
     virtual void RefreshForm(FormId form) = 0;            // present the back buffer now
     virtual std::uint32_t SystemWindowColor() = 0;        // 0x00RRGGBB
-    // The user's skin: the system's bitmap loader, any depth it accepts.
-    virtual bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) = 0;
+    // The user's skin: the system's bitmap loader, any depth it accepts. Only the
+    // top-left maxWidth by maxHeight pixels come back, whatever size the file claims.
+    virtual bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) = 0;
 
     // --- Timer ---------------------------------------------------------------
     virtual void SetTimer1(bool enabled, int intervalMs) = 0;
@@ -80,8 +80,6 @@ public:
     virtual void SetChecked(MenuItem item, bool checked) = 0;
     virtual bool IsEnabled(MenuItem item) = 0;
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
-    virtual bool IsItemVisible(MenuItem item) = 0;
-    virtual void SetItemVisible(MenuItem item, bool visible) = 0;
     // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
     virtual void ShowPopupMenu(std::uint32_t flags) = 0;
 
@@ -112,6 +110,11 @@ public:
     virtual void LockWorkStation() = 0;
     virtual void SendScreenSaveCommand() = 0;             // WM_SYSCOMMAND, SC_SCREENSAVE to the desktop
 
+    // --- Start with Windows: Tavolen.lnk in the user's Startup folder ------
+    virtual bool StartupShortcutPointsHere() = 0;      // it exists and its target is this program
+    // Creates it for this program, started in startIn, or removes it.
+    virtual void SetStartupShortcut(bool present, const std::u16string& startIn) = 0;
+
     // --- Files (paths are full paths) ---------------------------------------
     virtual bool FileExists(const std::u16string& path) = 0;
     virtual std::int64_t FileLength(const std::u16string& path) = 0;    // -1 on failure
@@ -124,15 +127,19 @@ public:
     virtual void CloseFile(FileHandle file) = 0;
 
     // --- Text in the system's ANSI code page --------------------------------
-    virtual std::string ToAnsi(const std::u16string& text) = 0;
-    virtual std::u16string FromAnsi(const std::string& bytes) = 0;
+    // Both report a failed conversion: false, and out is left empty.
+    virtual bool ToAnsi(const std::u16string& text, std::string& out) = 0;
+    virtual bool FromAnsi(const std::string& bytes, std::u16string& out) = 0;
 
     // --- Profile files -------------------------------------------------------
-    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    // The profile read with a 1024-character buffer: at most 1023 bytes of the code page, up to the first NUL.
     virtual std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                             const std::u16string& defaultText, const std::u16string& file) = 0;
     virtual void WriteProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& value, const std::u16string& file) = 0;
+    // The writes between these two reach the file together or not at all.
+    virtual void BeginProfileUpdate(const std::u16string& file) = 0;
+    virtual void CommitProfileUpdate(const std::u16string& file) = 0;
 
     // --- Clock, version, power ----------------------------------------------
     virtual DateTime Now() = 0;

@@ -2,17 +2,14 @@
 
 #include <array>
 
+#include "resources/Palette.h"
+
 namespace tv {
 
 namespace {
 
-// 0 black, 1 maroon, 2 green, 3 olive, 4 navy, 5 purple, 6 teal, 7 silver,
-// 8 grey, 9 red, A lime, B yellow, C blue, D fuchsia, E aqua, F white.
-constexpr std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
-
+// The characters index kVgaPalette: 0 black, 1 maroon, 2 green, 3 olive,
+// 7 grey, 8 silver, 9 red, A lime, B yellow, F white.
 // A battery in a silver case on a dark face: two red, two yellow and two
 // green cells lit, two left grey, as the gadget's gauge shows a part charge.
 constexpr const char* kIcon32[] = {
@@ -25,21 +22,21 @@ constexpr const char* kIcon32[] = {
     "................................",
     ".000000000000000000000000000....",
     "0FFFFFFFFFFFFFFFFFFFFFFFFFFF0...",
-    "07000000000000000000000000070...",
-    "070990990BB0BB0AA0AA088088070...",
-    "070990990BB0BB0AA0AA088088070...",
-    "070990990BB0BB0AA0AA08808807000.",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA088088070770",
-    "070990990BB0BB0AA0AA08808807000.",
-    "070990990BB0BB0AA0AA088088070...",
-    "07011011033033022022088088070...",
-    "07000000000000000000000000070...",
-    "08888888888888888888888888880...",
+    "08000000000000000000000000080...",
+    "080990990BB0BB0AA0AA077077080...",
+    "080990990BB0BB0AA0AA077077080...",
+    "080990990BB0BB0AA0AA07707708000.",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA077077080880",
+    "080990990BB0BB0AA0AA07707708000.",
+    "080990990BB0BB0AA0AA077077080...",
+    "08011011033033022022077077080...",
+    "08000000000000000000000000080...",
+    "07777777777777777777777777770...",
     ".000000000000000000000000000....",
     "................................",
     "................................",
@@ -57,12 +54,12 @@ constexpr const char* kIcon16[] = {
     "................",
     ".0000000000000..",
     "000000000000000.",
-    "00990BB0AA08800.",
-    "00990BB0AA088000",
-    "00990BB0AA088000",
-    "00990BB0AA088000",
-    "00990BB0AA088000",
-    "00990BB0AA08800.",
+    "00990BB0AA07700.",
+    "00990BB0AA077000",
+    "00990BB0AA077000",
+    "00990BB0AA077000",
+    "00990BB0AA077000",
+    "00990BB0AA07700.",
     "000000000000000.",
     ".0000000000000..",
     "................",
@@ -101,7 +98,7 @@ void PutImage(std::string& out, const IconPicture& p) {
     Put32(out, 0);
     Put32(out, 16);
     Put32(out, 0);
-    for (std::uint32_t rgb : kPalette) {
+    for (std::uint32_t rgb : kVgaPalette) {
         out += static_cast<char>(rgb & 0xFF);
         out += static_cast<char>((rgb >> 8) & 0xFF);
         out += static_cast<char>((rgb >> 16) & 0xFF);
@@ -132,8 +129,6 @@ int IconPicture::ColourIndex(int x, int y) const {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
 }
-
-std::span<const std::uint32_t, 16> AppIconPalette() { return kPalette; }
 
 std::span<const IconPicture> AppIconPictures() { return kPictures; }
 

@@ -11,7 +11,7 @@ namespace tv {
 inline constexpr char kAppIconName[] = "APPICON";
 
 // One picture, top row first, one character per pixel: '0' to '9' and 'A' to
-// 'F' are palette indexes, '.' is transparent (AND mask bit set, colour 0).
+// 'F' are indexes into kVgaPalette, '.' is transparent (AND mask bit set, colour 0).
 struct IconPicture {
     int size = 0;  // width and height in pixels
     std::span<const char* const> rows;
@@ -20,8 +20,6 @@ struct IconPicture {
     int ColourIndex(int x, int y) const;  // 0 where transparent
 };
 
-// The standard VGA colours (0x00RRGGBB) in the order of the system's 16-colour palette.
-std::span<const std::uint32_t, 16> AppIconPalette();
 // The 32 by 32 picture first, then the 16 by 16 one.
 std::span<const IconPicture> AppIconPictures();
 // The pictures as the bytes of an icon file: one 4-bit image with its AND mask each.

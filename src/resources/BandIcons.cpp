@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "resources/AppIcon.h"
-
 namespace tv {
 
 namespace {
@@ -85,8 +83,5 @@ const IconImage& BandIcon(int k) {
     if (k < 0 || k >= kBandIconCount) k = 0;
     return kIcons[static_cast<std::size_t>(k)];
 }
-
-// The same standard palette as the program icon.
-std::span<const std::uint32_t, 16> BandIconPalette() { return AppIconPalette(); }
 
 }  // namespace tv

@@ -3,22 +3,23 @@
 // that shows the charge in ten-percent steps, 16 by 16 pixels of 16 colours.
 
 #include <cstdint>
-#include <span>
+
+#include "resources/Palette.h"
 
 namespace tv {
 
 inline constexpr int kBandIconSize = 16;
 inline constexpr int kBandIconCount = 11;
 
-// Indexes into the system's 16-colour palette that the pictures use.
+// The colours of kVgaPalette that the pictures use.
 enum BandColour : std::uint8_t {
-    kBandBlack = 0,
-    kBandMaroon = 1,
-    kBandGrey = 8,
-    kBandRed = 9,
-    kBandLime = 10,
-    kBandYellow = 11,
-    kBandWhite = 15,
+    kBandBlack = Black,
+    kBandMaroon = Maroon,
+    kBandGrey = Grey,
+    kBandRed = Red,
+    kBandLime = Lime,
+    kBandYellow = Yellow,
+    kBandWhite = White,
 };
 
 // One picture, top row first: a palette index per pixel and the AND mask
@@ -30,7 +31,5 @@ struct IconImage {
 
 // Icon k, 0 to 10; k outside that range gives icon 0.
 const IconImage& BandIcon(int k);
-// The standard VGA colours (0x00RRGGBB) in the order of the system's 16-colour palette.
-std::span<const std::uint32_t, 16> BandIconPalette();
 
 }  // namespace tv

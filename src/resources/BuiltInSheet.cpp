@@ -3,20 +3,11 @@
 #include <initializer_list>
 
 #include "display/SkinLayout.h"
+#include "resources/Palette.h"
 
 namespace tv {
 
-const std::uint32_t kVgaPalette[16] = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
-
 namespace {
-
-enum Vga : std::uint8_t {
-    Black, Maroon, Green, Olive, Navy, Purple, Teal, Grey,
-    Silver, Red, Lime, Yellow, Blue, Fuchsia, Aqua, White,
-};
 
 // A run of one colour along a row, x from..to inclusive.
 struct Run {

@@ -7,8 +7,6 @@
 
 namespace tv {
 
-// The 16 palette entries as 0x00RRGGBB, by index.
-extern const std::uint32_t kVgaPalette[16];
 
 // The sheet, built on first use and kept for the life of the process.
 const PixelBuffer& BuiltInSheet();

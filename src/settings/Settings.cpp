@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
@@ -26,8 +26,6 @@ const std::array<std::size_t, 12> kSaveOrder = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 1
 
 namespace {
 
-constexpr int kLayerLevels = 8;
-
 // Values that do not fit their field (a position beyond what a window can
 // take, an infinity from "1e999", an aging rate beyond 16 bits, a
 // transparency level without a menu item) fall back to the key's default,
@@ -39,7 +37,7 @@ std::int32_t LayerLvOf(const std::u16string& text) {
     return level >= 0 && level < kLayerLevels ? level : 0;
 }
 
-void Apply(App& app, const SettingKey& k, const std::u16string& text) {
+void Apply(AppContext& app, const SettingKey& k, const std::u16string& text) {
     switch (k.field) {
         case SettingField::FormLeft: app.P.SetFormLeft(FormId::Form1, PositionOf(text)); break;
         case SettingField::FormTop: app.P.SetFormTop(FormId::Form1, PositionOf(text)); break;
@@ -54,7 +52,7 @@ void Apply(App& app, const SettingKey& k, const std::u16string& text) {
     }
 }
 
-std::u16string TextOf(App& app, const SettingKey& k) {
+std::u16string TextOf(AppContext& app, const SettingKey& k) {
     switch (k.field) {
         case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).left));
         case SettingField::FormTop: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).top));
@@ -69,7 +67,7 @@ std::u16string TextOf(App& app, const SettingKey& k) {
 
 }  // namespace
 
-std::u16string ReadIniValue(App& app, const std::u16string& section, const std::u16string& key,
+std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
                             const std::u16string& defaultText) {
     std::u16string text = app.P.GetProfileString(section, key, defaultText, app.S.IniFile);
     if (const auto nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
@@ -77,16 +75,20 @@ std::u16string ReadIniValue(App& app, const std::u16string& section, const std::
 }
 
 // Each value takes effect before the next key is read.
-void LoadSettings(App& app) {
+void LoadSettings(AppContext& app) {
     for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, k.defaultText));
 }
 
-// Every key is written at every exit, changed or not.
-void SaveSettings(App& app) {
+// Every key is written at every exit, changed or not. The twelve writes
+// reach the file together, so a disk that fills up halfway leaves the old
+// file whole instead of a file cut short or half new.
+void SaveSettings(AppContext& app) {
+    app.P.BeginProfileUpdate(app.S.IniFile);
     for (std::size_t index : kSaveOrder) {
         const SettingKey& k = kSettingKeys[index];
         app.P.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
     }
+    app.P.CommitProfileUpdate(app.S.IniFile);
 }
 
 }  // namespace tv

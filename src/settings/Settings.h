@@ -6,7 +6,7 @@
 #include "platform/Types.h"
 
 namespace tv {
-struct App;
+struct AppContext;
 
 // Where a key's value lives in the program.
 enum class SettingField : std::uint8_t { FormLeft, FormTop, UserName, CheckMark, AgingRate, LayerLv, WideView };
@@ -24,9 +24,9 @@ extern const std::array<SettingKey, 12> kSettingKeys;
 // The order they are written: indexes into kSettingKeys.
 extern const std::array<std::size_t, 12> kSaveOrder;
 
-std::u16string ReadIniValue(App& app, const std::u16string& section, const std::u16string& key,
+std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
                             const std::u16string& defaultText);
-void LoadSettings(App& app);
-void SaveSettings(App& app);
+void LoadSettings(AppContext& app);
+void SaveSettings(AppContext& app);
 
 }  // namespace tv

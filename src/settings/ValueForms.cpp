@@ -46,17 +46,38 @@ double ReadRadix(std::string_view s, int radix) {
     return value;
 }
 
-double ReadDecimal(std::string_view s) {
-    std::size_t i = 0;
+// Sign, digits and fraction from the front of s; i is left after them.
+struct DecimalPart {
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     std::string intDigits, fracDigits;
-    while (i < s.size() && IsDigit(s[i])) intDigits += s[i++];
+};
+
+DecimalPart ReadDecimalPart(std::string_view s, std::size_t& i) {
+    DecimalPart part;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) part.negative = s[i++] == '-';
+    while (i < s.size() && IsDigit(s[i])) part.intDigits += s[i++];
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) fracDigits += s[i++];
+        while (i < s.size() && IsDigit(s[i])) part.fracDigits += s[i++];
     }
-    if (intDigits.empty() && fracDigits.empty()) return 0;
+    return part;
+}
+
+// The C library reads in the "C" locale, which the program never changes,
+// so the period is the decimal separator; it rounds correctly however many
+// digits there are, overflow gives infinity and underflow zero, as wanted.
+double DecimalValue(const DecimalPart& part, long exponent) {
+    if (part.intDigits.empty() && part.fracDigits.empty()) return 0;
+    const std::string canonical = (part.intDigits.empty() ? "0" : part.intDigits) + "." +
+                                  (part.fracDigits.empty() ? "0" : part.fracDigits) + "e" + std::to_string(exponent);
+    const double value = std::strtod(canonical.c_str(), nullptr);
+    return part.negative ? -value : value;
+}
+
+double ReadDecimal(std::string_view s) {
+    std::size_t i = 0;
+    const DecimalPart part = ReadDecimalPart(s, i);
+    if (part.intDigits.empty() && part.fracDigits.empty()) return 0;
 
     // The exponent counts only when digits follow the E and its sign.
     long exponent = 0;
@@ -71,13 +92,7 @@ double ReadDecimal(std::string_view s) {
         }
     }
 
-    const std::string canonical = (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits) +
-                                  "e" + std::to_string(exponent);
-    // The C library reads in the "C" locale, which the program never changes,
-    // so the period is the decimal separator; overflow gives infinity and
-    // underflow zero, as wanted.
-    const double value = std::strtod(canonical.c_str(), nullptr);
-    return negative ? -value : value;
+    return DecimalValue(part, exponent);
 }
 
 // Digits and decimal exponent of a positive float in scientific notation:
@@ -111,6 +126,16 @@ double ReadNumber(std::u16string_view text) {
         return 0;
     }
     return ReadDecimal(s);
+}
+
+double ReadPlainDecimal(std::u16string_view text) {
+    std::string s;
+    for (char16_t c : text) {
+        if (c >= 0x80 || c == 0) break;
+        s += static_cast<char>(c);
+    }
+    std::size_t i = 0;
+    return DecimalValue(ReadDecimalPart(s, i), 0);
 }
 
 float ToSingle(double value) {

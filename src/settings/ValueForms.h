@@ -11,6 +11,10 @@ namespace tv {
 // The leading number of the text; 0 when there is none.
 double ReadNumber(std::u16string_view text);
 
+// Only sign, digits and fraction from the front of the text, with nothing
+// skipped and no exponent; 0 when there are none.
+double ReadPlainDecimal(std::u16string_view text);
+
 // Single precision; beyond its range the value becomes an infinity.
 float ToSingle(double value);
 

@@ -1,20 +1,16 @@
 #include "shell/HotKeys.h"
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "ui/Commands.h"
 
 namespace tv {
 
 namespace {
 
-using HotKeyAction = void (*)(App&);
+using HotKeyAction = void (*)(AppContext&);
 
-void LockStation(App& app) { app.P.LockWorkStation(); }
-void OpenComputerManagement(App& app) { app.P.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
-void OpenNotepad(App& app) { app.P.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
-void OpenPowerOptions(App& app) {
-    app.P.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
-}
+void OpenComputerManagement(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
+void OpenNotepad(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
 
 struct HotKeyRow {
     std::size_t slot;
@@ -27,36 +23,36 @@ struct HotKeyRow {
 // Win+S has no atom: it is registered under identifier 0 and stays registered
 // until the gadget window goes, which frees its keys.
 constexpr HotKeyRow kHotKeys[] = {
-    {0, "HOTKEY1", 0x4C, true, &LockStation},             // Win+L
+    {0, "HOTKEY1", 0x4C, true, &PcLock_Click},            // Win+L
     {1, nullptr, 0x53, true, &OpenComputerManagement},    // Win+S
     {2, "HOTKEY3", 0x4E, false, &OpenNotepad},            // Win+N
-    {3, "HOTKEY4", 0x50, false, &OpenPowerOptions},       // Win+P
+    {3, "HOTKEY4", 0x50, false, &DenP_Click},             // Win+P
 };
 
 // An atom is kept in a signed 16-bit slot and widened with its sign wherever
 // it meets the window system, so registration and dispatch agree.
-std::int32_t Widened(const App& app, std::size_t slot) { return app.S.HotKeyId[slot]; }
+std::int32_t Widened(const AppContext& app, std::size_t slot) { return app.S.HotKeyId[slot]; }
 
 }  // namespace
 
-void RegisterHotKeys(App& app) {
+void RegisterHotKeys(AppContext& app) {
     for (const HotKeyRow& row : kHotKeys)
         if (row.atomName) app.S.HotKeyId[row.slot] = static_cast<std::int16_t>(app.P.GlobalAddAtom(row.atomName));
     for (const HotKeyRow& row : kHotKeys)
         app.P.RegisterHotKey(FormId::Form1, Widened(app, row.slot), win::MOD_WIN, row.vk);
 }
 
-void UnregisterHotKeys(App& app) {
+void UnregisterHotKeys(AppContext& app) {
     for (const HotKeyRow& row : kHotKeys)
         if (row.atomName) app.P.UnregisterHotKey(FormId::Form1, Widened(app, row.slot));
     for (const HotKeyRow& row : kHotKeys)
         if (row.atomName) app.P.GlobalDeleteAtom(static_cast<std::uint16_t>(app.S.HotKeyId[row.slot]));
 }
 
-void HookGadget(App& app) { app.S.OldWndProc = app.P.HookGadget(FormId::Form1); }
+void HookGadget(AppContext& app) { app.S.OldWndProc = app.P.HookGadget(FormId::Form1); }
 
 // OldWndProc keeps its value: messages that still arrive are passed on to it.
-void UnhookGadget(App& app) {
+void UnhookGadget(AppContext& app) {
     if (app.S.OldWndProc != 0) app.P.UnhookGadget(FormId::Form1, app.S.OldWndProc);
 }
 
@@ -64,9 +60,9 @@ void UnhookGadget(App& app) {
 // returns. A shell call of an action may deliver messages of the gadget before
 // it returns; while the flag is set those, a second hot key included, are only
 // passed on.
-void GadgetWndProc(App& app, std::uint32_t message, std::uint64_t wParam) {
-    if (app.S.InHandler != 0) return;
-    app.S.InHandler = -1;
+void GadgetWndProc(AppContext& app, std::uint32_t message, std::uint64_t wParam) {
+    if (app.S.InHandler != kNotInHandler) return;
+    app.S.InHandler = kInHandler;
     if (message == win::WM_HOTKEY) {
         const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam));
         for (const HotKeyRow& row : kHotKeys) {
@@ -75,7 +71,7 @@ void GadgetWndProc(App& app, std::uint32_t message, std::uint64_t wParam) {
             break;
         }
     }
-    app.S.InHandler = 0;
+    app.S.InHandler = kNotInHandler;
 }
 
 }  // namespace tv

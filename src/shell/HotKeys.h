@@ -2,12 +2,12 @@
 #include <cstdint>
 
 namespace tv {
-struct App;
+struct AppContext;
 
-void RegisterHotKeys(App& app);
-void UnregisterHotKeys(App& app);
-void HookGadget(App& app);
-void UnhookGadget(App& app);
-void GadgetWndProc(App& app, std::uint32_t message, std::uint64_t wParam);
+void RegisterHotKeys(AppContext& app);
+void UnregisterHotKeys(AppContext& app);
+void HookGadget(AppContext& app);
+void UnhookGadget(AppContext& app);
+void GadgetWndProc(AppContext& app, std::uint32_t message, std::uint64_t wParam);
 
 }  // namespace tv

@@ -2,9 +2,9 @@
 #include <string>
 
 namespace tv {
-struct App;
+struct AppContext;
 
-void CreateToolTip(App& app);
-void UpdateToolTip(App& app, const std::u16string& tipText);
+void CreateToolTip(AppContext& app);
+void UpdateToolTip(AppContext& app, const std::u16string& tipText);
 
 }  // namespace tv

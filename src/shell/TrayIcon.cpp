@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "ui/Menu.h"
 
 namespace tv {
@@ -20,7 +20,7 @@ int BandIconIndex(std::int32_t battPer) {
     return k;
 }
 
-void FillTrayRecord(App& app) {
+void FillTrayRecord(AppContext& app) {
     TrayRecord& nid = app.S.TrayNid;
     nid.cbSize = app.P.TrayRecordSize();
     nid.hWnd = FormId::Form2;
@@ -31,7 +31,7 @@ void FillTrayRecord(App& app) {
 }
 
 // The icon follows the charge in both modes, so it is right when tray mode starts.
-void UpdateTrayIcon(App& app) {
+void UpdateTrayIcon(AppContext& app) {
     app.S.TrayNid.hIcon = BandIconIndex(app.S.BattPer);
     if (app.P.IsChecked(MenuItem::Zyou)) {
         app.P.NotifyIcon(TrayOp::Modify, app.S.TrayNid);
@@ -41,12 +41,12 @@ void UpdateTrayIcon(App& app) {
 
 // A failed modify means the notification area lost the icon (the shell
 // restarted): add it again.
-void RefreshTray(App& app) {
+void RefreshTray(AppContext& app) {
     if (!app.P.IsChecked(MenuItem::Zyou)) return;
     if (!app.P.NotifyIcon(TrayOp::Modify, app.S.TrayNid)) app.P.NotifyIcon(TrayOp::Add, app.S.TrayNid);
 }
 
-void TrayCallback(App& app, std::uint32_t mouseMessage) {
+void TrayCallback(AppContext& app, std::uint32_t mouseMessage) {
     if (app.S.DialogOpen == 1) return;
     switch (mouseMessage & 0xFFFF) {
         case win::WM_LBUTTONUP:
@@ -65,7 +65,7 @@ void TrayCallback(App& app, std::uint32_t mouseMessage) {
 // The menu window must be the foreground window, or the popup would not close
 // when the user clicks elsewhere; the shell allows that only to a thread
 // attached to the foreground one, and only for this call.
-void ShowTrayMenu(App& app) {
+void ShowTrayMenu(AppContext& app) {
     const std::uint32_t foreground = app.P.ForegroundThreadId();
     const std::uint32_t menuThread = app.P.FormThreadId(FormId::Form2);
     app.P.AttachThreadInput(menuThread, foreground, true);
@@ -76,7 +76,7 @@ void ShowTrayMenu(App& app) {
 }
 
 // The version dialog is closed either way; its close handler clears DialogOpen.
-void Zyou_Click(App& app) {
+void Zyou_Click(AppContext& app) {
     if (app.P.FormExists(FormId::Form3)) app.P.CloseForm(FormId::Form3);
     if (!app.P.IsChecked(MenuItem::Zyou)) {
         app.P.NotifyIcon(TrayOp::Add, app.S.TrayNid);
@@ -90,7 +90,7 @@ void Zyou_Click(App& app) {
 }
 
 // The icon belongs to the menu window and goes with it, in either mode.
-void Form2_Unload(App& app) {
+void Form2_Unload(AppContext& app) {
     app.P.NotifyIcon(TrayOp::Delete, app.S.TrayNid);
     app.P.DestroyForm(FormId::Form2);
 }

@@ -2,15 +2,15 @@
 #include <cstdint>
 
 namespace tv {
-struct App;
+struct AppContext;
 
 int BandIconIndex(std::int32_t battPer);
-void FillTrayRecord(App& app);       // the fixed fields, startup step 11
-void UpdateTrayIcon(App& app);
-void RefreshTray(App& app);
-void TrayCallback(App& app, std::uint32_t mouseMessage);
-void ShowTrayMenu(App& app);
-void Zyou_Click(App& app);
-void Form2_Unload(App& app);         // deletes the icon and closes the menu window
+void FillTrayRecord(AppContext& app);       // the fixed fields, startup step 11
+void UpdateTrayIcon(AppContext& app);
+void RefreshTray(AppContext& app);
+void TrayCallback(AppContext& app, std::uint32_t mouseMessage);
+void ShowTrayMenu(AppContext& app);
+void Zyou_Click(AppContext& app);
+void Form2_Unload(AppContext& app);         // deletes the icon and closes the menu window
 
 }  // namespace tv

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "log/PowerLog.h"
 #include "settings/ValueForms.h"
 
@@ -12,7 +12,6 @@ namespace tv {
 namespace {
 
 constexpr FormId kForm = FormId::Form4;
-constexpr std::int32_t kLogAgingRate = 6;  // "Battery%"
 
 constexpr char16_t kAgingTitle[] = u"Tavolen - バッテリー老化率の設定";
 constexpr char16_t kAgingPrompt[] =
@@ -22,11 +21,9 @@ constexpr char16_t kAgingPrompt[] =
     u"正常に働かなくなる場合があります。";
 constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-void CloseForm4(App& app) { app.P.CloseForm(kForm); }
+void CloseForm4(AppContext& app) { app.P.CloseForm(kForm); }
 
 }  // namespace
 
@@ -44,22 +41,32 @@ FormDesign Form4Design() {
     return d;
 }
 
+std::u16string AgingPrompt() { return kAgingPrompt; }
+
+std::u16string NoticeMessage(std::int32_t percent) {
+    return u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。";
+}
+
 // The layout is left as it is: the design's, or the notice's when the notice
 // is still open and is being turned into the aging-rate dialog.
-void ShowAgingDialog(App& app) {
-    MakeTopmost(app, kForm);
+void ShowAgingDialog(AppContext& app) {
+    MakeTopmost(app, kForm, &Form4Design);
+    // Without its window the flag would stop drags, the mouse menu and the
+    // tray icon for the rest of the run.
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
-    app.S.DialogMode = 1;
+    app.S.DialogMode = DialogKind::AgingRate;
     app.P.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
     app.P.SetFormCaption(kForm, kAgingTitle);
     app.P.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
     app.P.ShowForm(kForm);
 }
 
-void ShowLowBatteryNotice(App& app, std::int32_t percent) {
-    MakeTopmost(app, kForm);
+void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
+    MakeTopmost(app, kForm, &Form4Design);
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
-    app.S.DialogMode = 2;
+    app.S.DialogMode = DialogKind::Notice;
     // The label keeps its size, so the smaller window cuts it off.
     app.P.MoveControl(kForm, Ctl::Label1, 180, 180);
     app.P.SetFormWidth(kForm, 2400);
@@ -68,31 +75,13 @@ void ShowLowBatteryNotice(App& app, std::int32_t percent) {
     app.P.SetControlVisible(kForm, Ctl::Command2, false);
     app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
     app.P.SetFormCaption(kForm, kNoticeTitle);
-    app.P.SetControlText(kForm, Ctl::Label1, u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。");
+    app.P.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     app.P.ShowForm(kForm);
 }
 
-double LeadingNumber(const std::u16string& text) {
-    std::size_t i = 0;
-    double sign = 1;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') sign = -1;
-        ++i;
-    }
-    double v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - u'0');
-    if (i < text.size() && text[i] == u'.') {
-        // The fraction's digits as one integer over its power of ten, so that
-        // a written half such as 12.5 is exactly a half.
-        double frac = 0, scale = 1;
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-            frac = frac * 10 + (text[i] - u'0');
-            scale *= 10;
-        }
-        v += frac / scale;
-    }
-    return sign * v;
-}
+// However long the fraction, the number is the nearest double, so a pasted
+// half with trailing zeros is still exactly a half.
+double LeadingNumber(const std::u16string& text) { return ReadPlainDecimal(text); }
 
 std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
     const double v = LeadingNumber(text);
@@ -100,7 +89,7 @@ std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
     return static_cast<std::int16_t>(RoundHalfEven(v));
 }
 
-void CommitAgingRate(App& app) {
+void CommitAgingRate(AppContext& app) {
     const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
     if (text.empty()) return;
     const std::optional<std::int16_t> rate = AgingRateFromText(text);
@@ -112,23 +101,23 @@ void CommitAgingRate(App& app) {
         return;
     }
     app.S.AgingRate = *rate;
-    LogEvent(app, kLogAgingRate);
+    LogEvent(app, LogCode::BatteryPercent);
     CloseForm4(app);
 }
 
-void Form4_GotFocus(App& app) {
+void Form4_GotFocus(AppContext& app) {
     app.P.SetControlStyle(kForm, Ctl::Text1, app.P.GetControlStyle(kForm, Ctl::Text1) | win::ES_NUMBER);
     const int length = static_cast<int>(app.P.GetControlText(kForm, Ctl::Text1).size());
     app.P.SelectText(kForm, Ctl::Text1, 0, length);
     if (!app.P.SetFocus(kForm, Ctl::Text1)) app.P.SetFocus(kForm, Ctl::Command1);
 }
 
-void Form4_QueryUnload(App& app) { app.S.DialogOpen = 0; }
+void Form4_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
 
-void Form4_ControlClick(App& app, Ctl control) {
+void Form4_ControlClick(AppContext& app, Ctl control) {
     if (control == Ctl::Command1) {
-        if (app.S.DialogMode == 1) CommitAgingRate(app);
-        else if (app.S.DialogMode == 2) CloseForm4(app);
+        if (app.S.DialogMode == DialogKind::AgingRate) CommitAgingRate(app);
+        else if (app.S.DialogMode == DialogKind::Notice) CloseForm4(app);
     } else if (control == Ctl::Command2) {
         CloseForm4(app);
     }
@@ -136,7 +125,7 @@ void Form4_ControlClick(App& app, Ctl control) {
 
 // Returns true when the key is consumed; a key that closed the window must
 // not travel on to a control that no longer exists.
-bool Form4_ControlKeyPress(App& app, Ctl control, int keyAscii) {
+bool Form4_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
         CommitAgingRate(app);
         return true;
@@ -149,7 +138,7 @@ bool Form4_ControlKeyPress(App& app, Ctl control, int keyAscii) {
     return false;
 }
 
-void CloseDialogsForExit(App& app) {
+void CloseDialogsForExit(AppContext& app) {
     for (FormId form : {FormId::Form3, FormId::Form4})
         if (app.P.FormExists(form)) app.P.CloseForm(form);
 }

@@ -1,6 +1,6 @@
 #include "ui/VersionDialog.h"
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "resources/AppIcon.h"
 
 namespace tv {
@@ -12,7 +12,7 @@ constexpr char16_t kNoName[] = u"なし";
 
 bool ClosesDialog(int keyAscii) { return keyAscii == win::VK_RETURN || keyAscii == win::VK_ESCAPE; }
 
-void HideEditBox(App& app) { app.P.SetControlVisible(kForm, Ctl::Text1, false); }
+void HideEditBox(AppContext& app) { app.P.SetControlVisible(kForm, Ctl::Text1, false); }
 
 }  // namespace
 
@@ -38,31 +38,34 @@ FormDesign Form3Design() {
 
 // A second call while the dialog is open only brings it to the top: the
 // window is not created again, so its load handler does not run again.
-void ShowVersionDialog(App& app) {
-    MakeTopmost(app, kForm);
+void ShowVersionDialog(AppContext& app) {
+    MakeTopmost(app, kForm, &Form3Design);
+    // Without its window the flag would stop drags, the mouse menu and the
+    // tray icon for the rest of the run.
+    if (!app.P.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.P.ShowForm(kForm);
 }
 
-void Form3_Load(App& app) { app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
+void Form3_Load(AppContext& app) { app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
 
-void Form3_Activate(App& app) { app.P.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
+void Form3_Activate(AppContext& app) { app.P.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
 
 // A refused focus change is ignored.
-void Form3_GotFocus(App& app) { app.P.SetFocus(kForm, Ctl::Command1); }
+void Form3_GotFocus(AppContext& app) { app.P.SetFocus(kForm, Ctl::Command1); }
 
-void Form3_KeyPress(App& app, int keyAscii) {
+void Form3_KeyPress(AppContext& app, int keyAscii) {
     if (ClosesDialog(keyAscii)) app.P.CloseForm(kForm);
 }
 
-void Form3_QueryUnload(App& app) { app.S.DialogOpen = 0; }
+void Form3_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
 
-void Form3_ControlClick(App& app, Ctl control) {
+void Form3_ControlClick(AppContext& app, Ctl control) {
     if (control == Ctl::Command1) app.P.CloseForm(kForm);
 }
 
 // The label toggles the edit box; hiding it again drops the edit.
-void Form3_ControlDblClick(App& app, Ctl control) {
+void Form3_ControlDblClick(AppContext& app, Ctl control) {
     if (control != Ctl::Label7) return;
     if (app.P.IsControlVisible(kForm, Ctl::Text1)) {
         HideEditBox(app);
@@ -75,13 +78,13 @@ void Form3_ControlDblClick(App& app, Ctl control) {
 }
 
 // The focus reaching OK ends an edit that Enter did not confirm.
-void Form3_ControlGotFocus(App& app, Ctl control) {
+void Form3_ControlGotFocus(AppContext& app, Ctl control) {
     if (control == Ctl::Command1) HideEditBox(app);
 }
 
 // Returns true when the key is consumed. In the edit box only Enter is the
 // program's; Esc there is ordinary editing and leaves the dialog open.
-bool Form3_ControlKeyPress(App& app, Ctl control, int keyAscii) {
+bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
         const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
         app.S.UserName = text.empty() ? kNoName : text;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/Palette.h"
+
 namespace tv {
 namespace {
 
@@ -34,18 +36,6 @@ bool AllOf(int x0, int y0, int w, int h, std::uint32_t colour) {
         for (int x = x0; x < x0 + w; ++x)
             if (s.At(x, y) != colour) return false;
     return true;
-}
-
-TEST(BuiltInSheet, PaletteIsTheStandardSixteenColours) {
-    EXPECT_EQ(kVgaPalette[1], 0x800000u);
-    EXPECT_EQ(kVgaPalette[3], 0x808000u);
-    EXPECT_EQ(kVgaPalette[5], 0x800080u);
-    EXPECT_EQ(kVgaPalette[6], 0x008080u);
-    EXPECT_EQ(kVgaPalette[7], 0x808080u);
-    EXPECT_EQ(kVgaPalette[8], 0xC0C0C0u);
-    EXPECT_EQ(kVgaPalette[12], 0x0000FFu);
-    EXPECT_EQ(kVgaPalette[13], 0xFF00FFu);
-    EXPECT_EQ(kVgaPalette[14], 0x00FFFFu);
 }
 
 TEST(BuiltInSheet, FrameRows) {

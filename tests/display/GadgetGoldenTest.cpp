@@ -74,22 +74,5 @@ TEST(GadgetImage, AcMarkTurnsBlackAndBlueAgainWithoutAFrame) {
     EXPECT_EQ(g.Shown().argb, on.argb);
 }
 
-TEST(GadgetImage, GlyphLineKeepsTheLastThirteenAndBlanksTheRest) {
-    struct Case {
-        const char* name;
-        std::u16string text;
-    } cases[] = {
-        {"text_a_to_n", u"ABCDEFGHIJKLMN"},       // 14 characters: the "A" is lost
-        {"text_o_to_z", u"OPQRSTUVWXYZ!"},
-        {"text_digits", u"0123456789:%!"},
-        {"text_lower_case", u"Ab: 5% x\u00e9\u96fb!"},  // lower case and non-ASCII show as blanks
-    };
-    for (const Case& c : cases) {
-        Started g(1, 100, -1, true);
-        DrawGlyphText(g.app, c.text);
-        EXPECT_TRUE(test::MatchesGolden(g.Shown(), c.name));
-    }
-}
-
 }  // namespace
 }  // namespace tv

@@ -135,7 +135,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         EXPECT_EQ(r.top, c.after.top);
         EXPECT_EQ(r.width, 1530);
         EXPECT_EQ(g.fp.Only({"ShowPopupMenu"}).size(), c.menu ? 1u : 0u);
-        EXPECT_EQ(g.app.S.Dragging, 0);
+        EXPECT_EQ(g.app.S.Dragging, kNotDragging);
         EXPECT_FALSE(g.fp.captured);
         EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);
     }
@@ -145,7 +145,7 @@ TEST(Placement, PressRecordsTheGrabPointAndMovesAfterTheReleaseDoNothing) {
     test::Gadget g;
     g.Start();
     g.app.Form1_MouseDown(1, 0, 37, 9);
-    EXPECT_EQ(g.app.S.Dragging, 255);
+    EXPECT_EQ(g.app.S.Dragging, kDragging);
     EXPECT_EQ(g.app.S.DragX, 37);
     EXPECT_EQ(g.app.S.DragY, 9);
     g.app.Form1_MouseUp(1, 0, 37, 9);

@@ -8,7 +8,7 @@ CAPTIONS = [
     "コンピュータのロックする(&L)", "スクリーンセーバーを起動する(&S)", "-",
     "インジケータの色を変更(&G)", "終了時にログをまとめて書き込む(&K)", "電源情報のログを取得する(&I)",
     "バッテリー老化率の設定(&B)...", "バッテリー容量低下の通知をする(&M)", "表示位置を固定する(&H)",
-    "フォームを透明化(&C)", "-",
+    "Windows 起動時に開始する(&W)", "フォームを透明化(&C)", "-",
     "Readme.txt ファイルを開く(&H)", "Tv.log ファイルを開く(&L)", "-",
     "オフィシャルサイトへ(&O)", "バージョン情報(&V)...", "-",
     "Tavolen の終了(&E)",
@@ -59,10 +59,8 @@ def test_only_the_menu_keys_open_the_menu(s):
         ("F10", ("ctrl", "shift"), False),
     ]
     s.start_gadget()
+    s.click_into("Tavolen", 20, 6)
     for key, hold, opens in cases:
-        # Choosing from the menu or closing it leaves the menu window in
-        # front; the user clicks the gadget to give it the keyboard again.
-        s.click_into("Tavolen", 20, 6)
         s.key(key, hold=hold)
         if opens:
             s.wait_until(s.open_popups, 10, "the menu after %s+%s" % (hold, key))
@@ -74,6 +72,26 @@ def test_only_the_menu_keys_open_the_menu(s):
             except AssertionError:
                 continue
             raise AssertionError("%s+%s opened the menu" % (hold, key))
+
+
+def test_the_gadget_keeps_the_keyboard_after_a_menu_that_opens_no_window(s):
+    cases = [  # key that opens the menu, modifiers held, keys that close it without a window
+        ("Menu", (), ("Escape",)),
+        ("F10", ("shift",), ("Escape",)),
+        ("Menu", (), ("c", "1")),  # transparency 100.0%
+    ]
+    s.start_gadget()
+    s.click_into("Tavolen", 20, 6)
+    for key, hold, close in cases:
+        what = "%s+%s, then %s" % (hold, key, close)
+        s.key(key, hold=hold)
+        s.wait_until(s.open_popups, 10, "the menu on %s+%s" % (hold, key))
+        s.key(*close)
+        s.wait_until(lambda: not s.open_popups(), 10, "the menu to close after %s" % what)
+        s.key("Menu")
+        s.wait_until(s.open_popups, 10, "the menu key to open the menu again after %s" % what)
+        s.key("Escape")
+        s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
 
 
 harness.main(globals())

@@ -162,4 +162,53 @@ def test_japanese_user_name_is_saved_in_the_ansi_code_page(s):
     assert sc.ini(s)["USER"]["NAME"] == "山田".encode("cp932")
 
 
+def ink_runs(picture):
+    """The bands of rows that hold anything but the background colour of the
+    picture's top-left corner: one band for each line of text."""
+    background = picture[0][0]
+    runs, start = [], None
+    for y, row in enumerate(picture):
+        inked = any(p != background for p in row)
+        if inked and start is None:
+            start = y
+        if not inked and start is not None:
+            runs.append((start, y))
+            start = None
+    if start is not None:
+        runs.append((start, len(picture)))
+    return runs
+
+
+def test_aging_prompt_shows_its_last_line(s):
+    s.battery.on_mains(percent=80)
+    proc = s.start_gadget()
+    sc.choose(s, "b")
+    dialog = sc.wait_dialog(s, AGING_TITLE)
+    time.sleep(0.5)
+    s.screenshot("aging-prompt", dialog["rect"])
+    label = [c for c in sc.controls(s, dialog)["controls"] if c["class"].lower() == "static"][0]
+    x, y, w, h = label["rect"]
+    dx, dy, dw, dh = dialog["rect"]
+    # The design's 49 pixels hold three lines of this font; the label has grown
+    # and still lies inside the dialog, above the edit box.
+    assert h > 735 // 15, label
+    assert dx <= x and x + w <= dx + dw and dy <= y and y + h <= dy + dh, (label, dialog)
+    assert y + h <= sc.control(s, dialog, "Edit")["rect"][1], label
+    runs = ink_runs(s.pixels((x, y, w, h)))
+    # Four lines or more (the first may wrap), the last one whole, with a
+    # blank row between it and the label's bottom edge.
+    assert len(runs) >= 4, runs
+    assert runs[-1][1] < h, runs
+    sc.end_program(s, proc)
+
+
+def test_a_second_version_command_brings_the_open_dialog_to_the_keyboard(s):
+    s.start_gadget()
+    open_version_dialog(s)
+    # The gadget takes the keyboard for the menu; the dialog stays open behind it.
+    open_version_dialog(s)
+    s.key("Escape")
+    s.wait_until(lambda: not sc.dialogs(s, VERSION_TITLE), 10, "the dialog to close on Esc")
+
+
 harness.main(globals())

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakeIni.h"
 #include "platform/fake/FakePlatform.h"
@@ -31,7 +31,7 @@ struct PowerLogTest : ::testing::Test {
     void Start(bool logging, bool atExit) {
         fp.Item(MenuItem::BL).checked = logging;
         fp.Item(MenuItem::LK).checked = atExit;
-        OpenLog(app, 0);
+        OpenLog(app, LogFileAction::Open);
     }
     std::size_t Writes() const { return fp.Only({"WriteFromStart"}).size(); }
 };
@@ -49,19 +49,19 @@ TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
         p.Item(MenuItem::BL).checked = true;
-        OpenLog(a, 0);
-        LogEvent(a, c.code);
+        OpenLog(a, LogFileAction::Open);
+        LogEvent(a, static_cast<LogCode>(c.code));
         EXPECT_EQ(p.files[kLog].bytes, c.line.empty() ? "" : kHead + c.line + "\r\n") << "code " << c.code;
     }
 
     fp.now = {2009, 1, 2, 3, 4, 5};
     Start(true, false);
-    LogEvent(app, 1);
+    LogEvent(app, LogCode::AppStart);
     EXPECT_EQ(LogBytes(), "01-02-2009 03:04:05,AC, 87,App Start\r\n");
 }
 
@@ -70,15 +70,15 @@ TEST_F(PowerLogTest, PutsNewLinesInFrontOfTheOldOnesThroughOneOpenFile) {
     LogBytes() = old;
     Start(true, false);
     EXPECT_EQ(app.S.LogBuf, fake::Utf16(old));
-    LogEvent(app, 1);
+    LogEvent(app, LogCode::AppStart);
     app.S.BattPer = 86;
-    LogEvent(app, 3);
+    LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 86,Logging\r\n" + kHead + "AC, 87,App Start\r\n" + old);
     EXPECT_EQ(fp.Only({"OpenFileRW"}).size(), 1u);
-    EXPECT_EQ(fp.OpenFiles(), 1u);
+    EXPECT_EQ(fp.OpenFileCount(), 1u);
 
-    OpenLog(app, 1);
-    EXPECT_EQ(fp.OpenFiles(), 0u);
+    OpenLog(app, LogFileAction::Close);
+    EXPECT_EQ(fp.OpenFileCount(), 0u);
     EXPECT_EQ(app.S.LogHandle, 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
     Start(true, false);
     ASSERT_TRUE(fp.files.count(kLog));
     EXPECT_EQ(fp.files.size(), 1u);
-    EXPECT_EQ(fp.OpenFiles(), 1u);
+    EXPECT_EQ(fp.OpenFileCount(), 1u);
     EXPECT_EQ(LogBytes(), "");
     EXPECT_NE(app.S.LogHandle, 0);
     EXPECT_TRUE(app.S.LogBuf.empty());
@@ -95,11 +95,11 @@ TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
 TEST_F(PowerLogTest, RotatesOnlyALogAbove25000Bytes) {
     for (std::size_t size : {std::size_t{25000}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog].bytes = old;
-        OpenLog(a, 0);
+        OpenLog(a, LogFileAction::Open);
         const bool rotated = size > 25000;
         EXPECT_EQ(p.files.count(kRotated), rotated ? 1u : 0u) << size;
         if (rotated) {
@@ -118,45 +118,55 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
     const char16_t* names[] = {kRotated, u"C:\\Tools\\tv160501123456-1.log", u"C:\\Tools\\tv160501123456-2.log"};
     for (char fill : {'a', 'b', 'c'}) {
         LogBytes() = std::string(25001, fill);
-        App run(fp);
+        AppContext run(fp);
         run.S.LogFile = kLog;
-        OpenLog(run, 0);
+        OpenLog(run, LogFileAction::Open);
         EXPECT_NE(run.S.LogHandle, 0) << fill;
         EXPECT_EQ(LogBytes(), "") << fill;
-        OpenLog(run, 1);
+        OpenLog(run, LogFileAction::Close);
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fp.files[names[i]].bytes, std::string(25001, "abc"[i])) << i;
+
+    // The last of the "-n" names is still tried.
+    for (int clash = 3; clash <= 98; ++clash)
+        fp.files[RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, clash)].bytes = "taken";
+    LogBytes() = std::string(25001, 'z');
+    App last(fp);
+    last.S.LogFile = kLog;
+    OpenLog(last, LogFileAction::Open);
+    EXPECT_EQ(fp.files[u"C:\\Tools\\tv160501123456-99.log"].bytes, std::string(25001, 'z'));
+    EXPECT_EQ(LogBytes(), "");
 }
 
 TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
     const struct {
         const char* name;
-        std::function<void(App&)> force;
+        std::function<void(AppContext&)> force;
     } cases[] = {
         {"Log End",
-         [](App& a) {
+         [](AppContext& a) {
              a.P.SetChecked(MenuItem::BL, false);
              a.P.SetEnabled(MenuItem::LK, false);
-             LogEvent(a, 5);
+             LogEvent(a, LogCode::LogEnd);
          }},
-        {"LogFileOpen", [](App& a) { LogEvent(a, 7); }},
+        {"LogFileOpen", [](AppContext& a) { LogEvent(a, LogCode::LogFileOpen); }},
         {"LogFileCacheOff",
-         [](App& a) {
+         [](AppContext& a) {
              a.P.SetChecked(MenuItem::LK, false);
-             LogEvent(a, 9);
+             LogEvent(a, LogCode::CacheOff);
          }},
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;
         p.files[kLog].bytes = "old\r\n";
         p.Item(MenuItem::BL).checked = true;
         p.Item(MenuItem::LK).checked = true;
-        OpenLog(a, 0);
-        for (int code : {1, 3, 8}) LogEvent(a, code);
+        OpenLog(a, LogFileAction::Open);
+        for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::CacheOn}) LogEvent(a, code);
         EXPECT_TRUE(p.Only({"WriteFromStart"}).empty()) << c.name;
         EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
 
@@ -170,8 +180,8 @@ TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
 
 TEST_F(PowerLogTest, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
     Start(true, true);
-    LogEvent(app, 1);
-    LogEvent(app, 3);
+    LogEvent(app, LogCode::AppStart);
+    LogEvent(app, LogCode::Logging);
     ASSERT_EQ(Writes(), 0u);
     fp.ClearCalls();
 
@@ -190,29 +200,29 @@ TEST_F(PowerLogTest, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
 
 TEST_F(PowerLogTest, LoggingOffRecordsOnlyLogEnd) {
     Start(false, true);
-    for (int code : {1, 3, 7, 9}) LogEvent(app, code);
+    for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogFileOpen, LogCode::CacheOff}) LogEvent(app, code);
     EXPECT_TRUE(app.S.LogBuf.empty());
     EXPECT_FALSE(fp.Item(MenuItem::LK).enabled);
     EXPECT_EQ(Writes(), 0u);
 
-    LogEvent(app, 5);
+    LogEvent(app, LogCode::LogEnd);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,Log End\r\n");
 }
 
 TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
     for (std::size_t size : {std::size_t{100}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog] = {old, true};
         p.Item(MenuItem::BL).checked = true;
-        OpenLog(a, 0);
+        OpenLog(a, LogFileAction::Open);
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen})
             EXPECT_FALSE(p.Item(m).enabled) << fake::Str(m) << " " << size;
         EXPECT_EQ(a.S.LogHandle, 0);
 
-        for (int code : {1, 3, 7, 2}) LogEvent(a, code);
+        for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogFileOpen, LogCode::AppEnd}) LogEvent(a, code);
         EXPECT_TRUE(a.S.LogBuf.empty()) << size;
         EXPECT_TRUE(p.Item(MenuItem::BL).checked) << "the setting is saved unchanged";
         EXPECT_EQ(p.files.size(), 1u) << size;
@@ -224,18 +234,18 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
 TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
     for (FileError error : {FileError::Other, FileError::PermissionDenied}) {
         fake::FakePlatform p;
-        App a(p);
+        AppContext a(p);
         a.S.LogFile = kLog;
         p.files[kLog].bytes = "old\r\n";
         p.files[kLog].readError = error;
         p.Item(MenuItem::BL).checked = true;
-        OpenLog(a, 0);
+        OpenLog(a, LogFileAction::Open);
         EXPECT_EQ(a.S.LogHandle, 0);
-        EXPECT_EQ(p.OpenFiles(), 0u) << "the handle is given back";
+        EXPECT_EQ(p.OpenFileCount(), 0u) << "the handle is given back";
         const bool denied = error == FileError::PermissionDenied;
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.Item(m).enabled, !denied);
 
-        for (int code : {1, 3, 5}) LogEvent(a, code);
+        for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd}) LogEvent(a, code);
         EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
         EXPECT_TRUE(p.Only({"WriteFromStart"}).empty());
     }
@@ -249,9 +259,35 @@ TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {
     old += "\r\n";
     LogBytes() = old;
     Start(true, false);
-    LogEvent(app, 3);
+    LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,Logging\r\n" + std::string(60, '?') + "\r\n");
     EXPECT_EQ(LogBytes(), fp.ToAnsi(app.S.LogBuf));
+}
+
+// A text conversion that fails, when the log is read at startup or when it
+// is written, leaves the file's old bytes as they were; the lines stay in
+// LogBuf and go out with the next write that works.
+TEST_F(PowerLogTest, AFailedConversionLeavesTheLogFileAsItWas) {
+    const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n";
+    for (const bool atStart : {true, false}) {
+        fake::FakePlatform p;
+        App a(p);
+        a.S.LogFile = kLog;
+        a.S.AcStat = 1;
+        a.S.BattPer = 87;
+        p.files[kLog].bytes = old;
+        p.Item(MenuItem::BL).checked = true;
+        p.fromAnsiFails = atStart;
+        OpenLog(a, LogFileAction::Open);
+        p.toAnsiFails = !atStart;
+        for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd, LogCode::LogFileOpen}) LogEvent(a, code);
+        EXPECT_EQ(p.files[kLog].bytes, old) << (atStart ? "reading" : "writing");
+        if (atStart) continue;
+        p.toAnsiFails = false;
+        LogEvent(a, LogCode::LogFileOpen);
+        EXPECT_EQ(p.files[kLog].bytes, p.ToAnsi(a.S.LogBuf));
+        EXPECT_EQ(p.files[kLog].bytes.substr(p.files[kLog].bytes.size() - old.size()), old);
+    }
 }
 
 }  // namespace

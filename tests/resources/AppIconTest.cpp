@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/Palette.h"
+
 namespace tv {
 namespace {
 
@@ -41,13 +43,20 @@ TEST(AppIcon, PicturesAreSquareGridsOfPaletteIndexesOrTransparency) {
     }
 }
 
-TEST(AppIcon, PaletteHoldsSixteenDistinctColours) {
-    const auto palette = AppIconPalette();
-    const std::set<std::uint32_t> distinct(palette.begin(), palette.end());
-    EXPECT_EQ(distinct.size(), 16u);
-    for (std::uint32_t c : palette) EXPECT_EQ(c & 0xFF000000u, 0u);
-    EXPECT_EQ(palette[0], 0x000000u);
-    EXPECT_EQ(palette[15], 0xFFFFFFu);
+// The case is silver and the unlit cells grey, in both sizes.
+TEST(AppIcon, CaseIsSilverAndUnlitCellsGrey) {
+    const struct {
+        int picture, x, y;
+        std::uint32_t rgb;
+    } cases[] = {
+        {0, 1, 10, 0xC0C0C0}, {0, 22, 10, 0x808080}, {0, 1, 23, 0x808080},
+        {1, 11, 6, 0x808080}, {1, 1, 6, 0x000000},
+    };
+    for (const auto& c : cases) {
+        const IconPicture& p = AppIconPictures()[static_cast<std::size_t>(c.picture)];
+        EXPECT_EQ(kVgaPalette[static_cast<std::size_t>(p.ColourIndex(c.x, c.y))], c.rgb)
+            << p.size << ": " << c.x << "," << c.y;
+    }
 }
 
 std::uint32_t U16(const std::string& b, std::size_t at) {
@@ -84,7 +93,7 @@ TEST(AppIcon, IconFileDecodesBackToThePictures) {
         EXPECT_EQ(U16(file, dib + 14), 4u);
         for (int k = 0; k < 16; ++k) {
             // Blue, green, red, zero: read as a little-endian number that is 0x00RRGGBB.
-            EXPECT_EQ(U32(file, dib + 40 + 4 * k), AppIconPalette()[k]) << k;
+            EXPECT_EQ(U32(file, dib + 40 + 4 * k), kVgaPalette[k]) << k;
         }
         const std::size_t xorStart = dib + 40 + 64;
         const std::size_t xorRow = static_cast<std::size_t>((p.size * 4 + 31) / 32 * 4);

@@ -13,7 +13,7 @@ constexpr int kSeparatorRows[] = {3, 6, 9, 12};
 constexpr int kFillRows[] = {14, 13, 11, 10, 8, 7, 5, 4, 2, 1};
 
 TEST(BandIcons, PaletteHoldsTheColoursThePicturesUse) {
-    const auto palette = BandIconPalette();
+    const auto& palette = kVgaPalette;
     EXPECT_EQ(palette[kBandGrey], 0x808080u);
     EXPECT_EQ(palette[kBandRed], 0xFF0000u);
     EXPECT_EQ(palette[kBandYellow], 0xFFFF00u);

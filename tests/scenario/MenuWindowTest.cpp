@@ -37,6 +37,7 @@ TEST(MenuWindow, HoldsEveryItemInDisplayOrderWithItsCaption) {
         {MenuItem::BR, "バッテリー老化率の設定(&B)..."},
         {MenuItem::BLM, "バッテリー容量低下の通知をする(&M)"},
         {MenuItem::HoKo, "表示位置を固定する(&H)"},
+        {MenuItem::AutoStart, "Windows 起動時に開始する(&W)"},
         {MenuItem::FS, "フォームを透明化(&C)"},
         {MenuItem::Layer0, "100.0%(&1)"},
         {MenuItem::Layer1, "87.5%(&2)"},
@@ -73,10 +74,10 @@ TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
         const bool disabled = item == MenuItem::HardP || item == MenuItem::PcLock || item == MenuItem::FS;
         EXPECT_FALSE(g.fp.IsChecked(item)) << Str(item);
         EXPECT_EQ(g.fp.IsEnabled(item), !disabled) << Str(item);
-        EXPECT_EQ(g.fp.IsItemVisible(item), item != MenuItem::Syouden) << Str(item);
+        EXPECT_EQ(g.fp.Item(item).visible, item != MenuItem::Syouden) << Str(item);
     }
     EXPECT_EQ(g.fp.Form(FormId::Form2).caption, u"Tavolen Menu Window");
-    EXPECT_FALSE(g.fp.IsFormVisible(FormId::Form2));
+    EXPECT_FALSE(g.fp.Form(FormId::Form2).visible);
 }
 
 TEST(MenuWindow, DispatchesEachItemToItsCommand) {
@@ -100,6 +101,7 @@ TEST(MenuWindow, DispatchesEachItemToItsCommand) {
         {MenuItem::BR, &ShowAgingDialog},
         {MenuItem::BLM, &BLM_Click},
         {MenuItem::HoKo, &HoKo_Click},
+        {MenuItem::AutoStart, &AutoStart_Click},
         {MenuItem::FS, nullptr},
         {MenuItem::Ber5, nullptr},
         {MenuItem::ReadmeOpen, &ReadmeOpen_Click},

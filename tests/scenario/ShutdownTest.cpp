@@ -30,7 +30,7 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     // The lines held for the exit are all written, the last one first.
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
-    EXPECT_EQ(g.fp.OpenFiles(), 0u);
+    EXPECT_EQ(g.fp.OpenFileCount(), 0u);
     EXPECT_TRUE(g.fp.atoms.empty());
     EXPECT_FALSE(g.fp.hooked);
 

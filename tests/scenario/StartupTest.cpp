@@ -53,7 +53,7 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     // The first sample sees the zero state as its predecessor.
     EXPECT_EQ(g.app.S.OldBattPer, 0);
     EXPECT_EQ(g.app.S.BattPer, 54);
-    EXPECT_EQ(g.app.S.Dragging, 0);
+    EXPECT_EQ(g.app.S.Dragging, kNotDragging);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), "05-01-2016 12:34:56,DC, 54,App Start\r\n");
 }
 

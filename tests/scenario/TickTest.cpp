@@ -115,6 +115,7 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         {"notice switched off", 0, 51, 0, 50, false, 0, false},
         {"other value", 0, 52, 0, 51, true, 0, false},
         {"mains unplugged at 50", 1, 50, 0, 50, true, 0, false},
+        {"drop to 20 on battery", 0, 21, 0, 20, true, 0, false},
     };
     for (const Case& c : cases) {
         test::Gadget g;
@@ -126,7 +127,7 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         g.Tick();
         EXPECT_EQ(g.fp.FormExists(FormId::Form4), c.notice) << c.name;
         EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
-        EXPECT_EQ(g.app.S.DialogMode, c.notice ? 2 : 0) << c.name;
+        EXPECT_EQ(g.app.S.DialogMode, c.notice ? DialogKind::Notice : DialogKind::None) << c.name;
     }
 }
 

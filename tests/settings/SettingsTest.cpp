@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 #include "settings/Settings.h"
 
@@ -13,7 +13,7 @@ constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
 
 struct SettingsTest : ::testing::Test {
     fake::FakePlatform fp;
-    App app{fp};
+    AppContext app{fp};
 
     SettingsTest() { app.S.IniFile = kIni; }
     std::string& IniBytes() { return fp.files[kIni].bytes; }
@@ -46,6 +46,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         {"POINT", "LEFT", "abc", "0"},         {"POINT", "LEFT", "1e30", "0"},      {"POINT", "LEFT", "1e999", "0"},
         {"POINT", "LEFT", "-1e999", "0"},      {"POINT", "LEFT", "3000000000", "0"},
         {"POINT", "TOP", " 450", "450"},       {"POINT", "TOP", "1e999", "0"},
+        {"POINT", "LEFT", "-2147483648", "-2147483648"}, {"POINT", "TOP", "-2147483648", "-2147483648"},
         {"USER", "NAME", nullptr, "なし"},     {"USER", "NAME", "", ""},            {"USER", "NAME", "山田 Taro", "山田 Taro"},
         {"TRAY", "IN", nullptr, "0"},          {"TRAY", "IN", "true", "1"},         {"TRAY", "IN", "TRUE", "1"},
         {"TRAY", "IN", "1", "1"},              {"TRAY", "IN", "-1", "1"},           {"TRAY", "IN", "0", "0"},
@@ -64,7 +65,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     for (const auto& c : cases) {
         fake::FakePlatform p;
         p.tppX = p.tppY = 1;  // a position of any twips is held as it is
-        App a(p);
+        AppContext a(p);
         a.S.IniFile = kIni;
         if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
         LoadSettings(a);
@@ -142,7 +143,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
 
     fake::FakePlatform next;
     next.files = fp.files;
-    App again(next);
+    AppContext again(next);
     again.S.IniFile = kIni;
     LoadSettings(again);
     EXPECT_EQ(next.Form(FormId::Form1).rect.left, 1530);
@@ -154,6 +155,26 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     EXPECT_EQ(again.S.AgingRate, 150);
     EXPECT_EQ(again.S.LayerLv, 5);
     EXPECT_TRUE(again.S.WideView);
+}
+
+// The twelve writes form one update of the file: when it cannot be
+// completed (a full disk), the file keeps its old bytes whole.
+TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
+    const std::string old = "[EXTRA]\r\nFOO=bar\r\n";
+    for (const bool fails : {false, true}) {
+        fake::FakePlatform p;
+        AppContext a(p);
+        a.S.IniFile = kIni;
+        p.files[kIni].bytes = old;
+        p.profileCommitFails = fails;
+        SaveSettings(a);
+        const auto calls = p.Only({"BeginProfileUpdate", "WriteProfileString", "CommitProfileUpdate"});
+        ASSERT_EQ(calls.size(), 14u);
+        EXPECT_EQ(calls.front().op, "BeginProfileUpdate");
+        EXPECT_EQ(calls.back().op, "CommitProfileUpdate");
+        for (const auto& c : {calls.front(), calls.back()}) EXPECT_EQ(c.args, std::vector<std::string>{"C:\\Tools\\tv.ini"});
+        EXPECT_EQ(p.files[kIni].bytes == old, fails);
+    }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
         g.fp.ClearCalls();
         g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
         ExpectCalls(test::Launches(g.fp), c.calls);
-        EXPECT_EQ(g.app.S.InHandler, 0);
+        EXPECT_EQ(g.app.S.InHandler, kNotInHandler);
     }
 }
 
@@ -106,10 +106,10 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
 
     // A message delivered from inside a running action.
     g.fp.ClearCalls();
-    g.app.S.InHandler = -1;
+    g.app.S.InHandler = kInHandler;
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     EXPECT_TRUE(test::Launches(g.fp).empty());
-    EXPECT_EQ(g.app.S.InHandler, -1);  // it belongs to the outer call, which clears it
+    EXPECT_EQ(g.app.S.InHandler, kInHandler);  // it belongs to the outer call, which clears it
 }
 
 TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {

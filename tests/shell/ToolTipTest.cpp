@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace tv {
@@ -10,7 +10,7 @@ namespace {
 
 TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
     fake::FakePlatform fp;
-    App app(fp);
+    AppContext app(fp);
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 360);
     CreateToolTip(app);
@@ -23,7 +23,7 @@ TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
 
 TEST(ToolTip, UpdateFollowsTheWindowAsItIsNow) {
     fake::FakePlatform fp;
-    App app(fp);
+    AppContext app(fp);
     CreateToolTip(app);
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 180);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace tv::test {

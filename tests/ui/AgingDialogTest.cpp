@@ -44,7 +44,7 @@ TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
         EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
         EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
         EXPECT_EQ(app.S.DialogOpen, 1);
-        EXPECT_EQ(app.S.DialogMode, 1);
+        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
         fp.CloseForm(FormId::Form4);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(Form4Test, DesignPutsTheEditBoxFirstAndOkAsDefault) {
 // that an accepted 0 is visible.
 TEST_F(Form4Test, CommitTable) {
     struct Case {
-        const char* text;
+        std::string text;
         bool accepted;
         std::int16_t rate;  // when accepted
     };
@@ -78,7 +78,7 @@ TEST_F(Form4Test, CommitTable) {
         {"100", true, 100}, {"0", true, 0},     {"101", false, 0},   {"abc", true, 0},    {"12.5", true, 12},
         {"13.5", true, 14}, {"2.5", true, 2},   {"99.5", true, 100}, {"100.5", false, 0}, {"-1", false, 0},
         {"-0", true, 0},    {"+42", true, 42},  {"7kg", true, 7},    {".5", true, 0},     {"50.49", true, 50},
-        {"99999999999999999999", false, 0},
+        {"99999999999999999999", false, 0}, {"12.5" + std::string(400, '0'), true, 12},
     };
     const std::function<void(Form4Test&)> triggers[] = {
         [](Form4Test& t) { t.Click(Ctl::Command1); },
@@ -86,7 +86,7 @@ TEST_F(Form4Test, CommitTable) {
     };
     for (const auto& trigger : triggers) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.text);
+            SCOPED_TRACE(c.text.substr(0, 20));
             app.S.AgingRate = 7;
             app.S.LogBuf.clear();
             ShowAgingDialog(app);
@@ -151,7 +151,7 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
         EXPECT_EQ(app.S.AgingRate, 7);
         EXPECT_EQ(app.S.LogBuf, u"");
         EXPECT_EQ(app.S.DialogOpen, 0);
-        EXPECT_EQ(app.S.DialogMode, 1);  // kept after closing
+        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);  // kept after closing
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(Form4Test, NoticeFor30) {
     EXPECT_EQ(Form().rect.width, 2400);
     EXPECT_EQ(Form().rect.height, 1395);  // 1400 twips, held in whole pixels
     EXPECT_EQ(app.S.DialogOpen, 1);
-    EXPECT_EQ(app.S.DialogMode, 2);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
     EXPECT_EQ(Utf8(Form().caption), "Tavolen");
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), "バッテリー残量 30% です。");
     EXPECT_EQ(Control(Ctl::Label1).left, 180);
@@ -225,7 +225,7 @@ TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     app.S.AgingRate = 20;
     ShowLowBatteryNotice(app, 30);
     ShowAgingDialog(app);
-    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
     EXPECT_FALSE(Control(Ctl::Text1).visible);
@@ -265,7 +265,7 @@ TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
 
 TEST_F(Form4Test, OkWithNoModeDoesNothing) {
     ShowAgingDialog(app);
-    app.S.DialogMode = 0;
+    app.S.DialogMode = DialogKind::None;
     Type(u"50");
     Click(Ctl::Command1);
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
@@ -292,7 +292,7 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.SetPower(0, 30, 3600);
     ShowAgingDialog(app);
     Tick();
-    EXPECT_EQ(app.S.DialogMode, 1);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
     Click(Ctl::Command2);
     Tick();
@@ -304,7 +304,7 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.SetPower(0, 30, 3600);
     Tick();
     ASSERT_TRUE(fp.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.DialogMode, 2);
+    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
 }
 
 TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {

@@ -115,7 +115,7 @@ TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
     DrainMessages();
     WindowDC dc(Gadget());
     EXPECT_EQ(GetPixel(dc.get(), 50, 6), RGB(0x33, 0x66, 0xCC));
-    EXPECT_TRUE(platform->IsFormVisible(FormId::Form1));
+    EXPECT_TRUE(IsWindowVisible(Gadget()));
     EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 

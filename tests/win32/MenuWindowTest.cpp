@@ -111,27 +111,16 @@ TEST_F(MenuWindow, MarksAndStatesAreTheMenusOwn) {
     }
 }
 
-TEST_F(MenuWindow, HiddenItemKeepsItsMarksAndReturnsToItsPlace) {
+TEST_F(MenuWindow, HiddenItemKeepsItsMarkOutsideTheMenu) {
     const int count = GetMenuItemCount(Root());
-    ASSERT_FALSE(platform->IsItemVisible(MenuItem::Syouden));
+    ASSERT_EQ(GetMenuState(Root(), Id(MenuItem::Syouden), MF_BYCOMMAND), static_cast<UINT>(-1));
     platform->SetChecked(MenuItem::Syouden, true);
     EXPECT_TRUE(platform->IsChecked(MenuItem::Syouden));
     EXPECT_EQ(GetMenuItemCount(Root()), count);
-
-    platform->SetItemVisible(MenuItem::Syouden, true);
-    const int after = TopPosition(MenuItem::ScrK) + 1;
-    EXPECT_EQ(GetMenuItemCount(Root()), count + 1);
-    EXPECT_EQ(GetMenuItemID(Root(), after), Id(MenuItem::Syouden));
-    EXPECT_TRUE(GetMenuState(Root(), Id(MenuItem::Syouden), MF_BYCOMMAND) & MF_CHECKED);
     // Items behind it are still found by position.
     platform->SetEnabled(MenuItem::FS, true);
     EXPECT_TRUE(platform->IsEnabled(MenuItem::FS));
-    EXPECT_NE(GetSubMenu(Root(), TopPosition(MenuItem::FS) + 1), nullptr);
-
-    platform->SetItemVisible(MenuItem::Syouden, false);
-    EXPECT_EQ(GetMenuItemCount(Root()), count);
-    EXPECT_TRUE(platform->IsChecked(MenuItem::Syouden));
-    EXPECT_TRUE(platform->IsEnabled(MenuItem::FS));
+    EXPECT_EQ(GetMenuState(Root(), TopPosition(MenuItem::FS), MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
 TEST_F(MenuWindow, MarksOutliveTheWindow) {
@@ -207,7 +196,7 @@ TEST(BandIcons, ShowTheirPicturesThroughTheirMasks) {
     SelectGuard select(dc.get(), target.get());
     auto* px = static_cast<std::uint32_t*>(bits);
     constexpr std::uint32_t kBackground = 0xFF00FF;
-    const auto palette = BandIconPalette();
+    const auto& palette = kVgaPalette;
     for (int k = 0; k <= 10; ++k) {
         UniqueIcon icon = MakeBandIcon(k);
         ASSERT_TRUE(icon) << k;

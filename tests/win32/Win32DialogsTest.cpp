@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/App.h"
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
 #include "win32/Win32TestSupport.h"
@@ -265,6 +268,62 @@ TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
     ::DeleteObject(info.hbmMask);
     platform.SetImageIcon(FormId::Form3, Ctl::Image1, "NOSUCHICON");  // leaves the picture as it is
     EXPECT_EQ(platform.FindDialog(FormId::Form3)->icon.get(), icon);
+}
+
+// Drawn as the control draws it, in its own font at its own width, the text
+// of every control fits the control, and the dialog does not cut it either.
+void ExpectShownWhole(HWND control, const std::string& where) {
+    const int length = ::GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(control, text.data(), length + 1);
+    if (length == 0) return;
+    RECT inside;
+    ::GetClientRect(control, &inside);
+    RECT need{0, 0, inside.right, 0};
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, text.c_str(), length, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    EXPECT_LE(need.bottom, inside.bottom) << where;
+    EXPECT_LE(need.right, inside.right) << where;
+
+    RECT dialog;
+    ::GetClientRect(::GetParent(control), &dialog);
+    const RECT place = ClientPlace(control);
+    EXPECT_LE(place.left + need.right, dialog.right) << where;
+    EXPECT_LE(place.top + need.bottom, dialog.bottom) << where;
+}
+
+TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
+    struct Case {
+        const char* name;
+        FormId form;
+        std::function<void(App&)> open;
+    } const cases[] = {
+        {"aging-rate dialog", FormId::Form4, [](App& a) { ShowAgingDialog(a); }},
+        {"notice", FormId::Form4, [](App& a) { ShowLowBatteryNotice(a, 50); }},
+        {"version dialog", FormId::Form3,
+         [](App& a) {
+             ShowVersionDialog(a);
+             a.P.SetControlText(FormId::Form3, Ctl::Label8, a.S.UserName);
+             Form3_ControlDblClick(a, Ctl::Label7);  // the name's edit box shown over it
+         }},
+    };
+    for (const Case& c : cases) {
+        App app{platform};
+        app.S.AgingRate = 100;
+        app.S.UserName = u"なし";
+        c.open(app);
+        Pump();
+        ASSERT_TRUE(platform.FormExists(c.form)) << c.name;
+        for (const auto& control : platform.FindDialog(c.form)->controls)
+            if (::IsWindowVisible(control.hwnd) && control.design.kind != ControlKind::Image)
+                ExpectShownWhole(control.hwnd, std::string(c.name) + ", control " +
+                                                   std::to_string(static_cast<int>(control.design.id)));
+        ::DestroyWindow(platform.Hwnd(c.form));
+        Pump();
+    }
 }
 
 }  // namespace

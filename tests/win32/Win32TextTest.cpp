@@ -1,4 +1,5 @@
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WideText.h"
 
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,12 @@ std::string FileText(const std::u16string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::u16string Decode(Win32Platform& platform, const std::string& bytes) {
+    std::u16string text;
+    EXPECT_TRUE(platform.FromAnsi(bytes, text));
+    return text;
 }
 
 class Win32Profile : public ::testing::Test {
@@ -68,7 +75,7 @@ TEST(Win32AnsiText, JapaneseUnderCodePage932) {
     if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     EXPECT_EQ(platform.ToAnsi(u"なし"), "\x82\xc8\x82\xb5");
-    EXPECT_EQ(platform.FromAnsi("\x82\xc8\x82\xb5"), u"なし");
+    EXPECT_EQ(Decode(platform, "\x82\xc8\x82\xb5"), u"なし");
     EXPECT_EQ(platform.ToAnsi(u"AC, 87"), "AC, 87");
 
     TempFolder folder;
@@ -83,7 +90,61 @@ TEST(Win32AnsiText, UnmappableCharactersDoNotBreakTheText) {
     ASSERT_GE(ansi.size(), 3u);
     EXPECT_EQ(ansi.front(), 'A');
     EXPECT_EQ(ansi.back(), 'B');
-    EXPECT_EQ(platform.FromAnsi(""), u"");
+    EXPECT_EQ(Decode(platform, ""), u"");
+}
+
+// A folder whose name the code page cannot spell still gets its settings,
+// and the file stays in the code page: a new file is written in it, and an
+// existing one is read and rewritten in it, its other bytes kept.
+TEST(Win32AnsiText, ProfileInAFolderOutsideTheCodePageStaysInTheCodePage) {
+    if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder base;
+    const std::u16string folder = base.File(L"\xD55C\xAE00");  // Korean, not in code page 932
+    ASSERT_TRUE(::CreateDirectoryW(AsWide(folder), nullptr));
+    const std::u16string ini = folder + u"\\tv.ini";
+    platform.WriteProfileString(u"USER", u"NAME", u"山田", ini);
+    EXPECT_EQ(FileText(ini), "[USER]\r\nNAME=\x8e\x52\x93\x63\r\n");
+    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"なし", ini), u"山田");
+
+    {
+        std::ofstream out(std::filesystem::path(Wide(ini)), std::ios::binary | std::ios::trunc);
+        out << "[EXTRA]\r\nX=\x82\xa0\r\n[USER]\r\nNAME=\x82\xc8\x82\xb5\r\n";
+    }
+    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), u"なし");
+    platform.WriteProfileString(u"USER", u"NAME", u"太郎", ini);
+    EXPECT_EQ(FileText(ini), "[EXTRA]\r\nX=\x82\xa0\r\n[USER]\r\nNAME=\x91\xbe\x98\x59\r\n");
+}
+
+// A read gives what fits in 1023 bytes of the code page, in whole characters.
+TEST(Win32AnsiText, LongProfileValueIsCutTo1023BytesOfWholeCharacters) {
+    if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
+    const std::u16string ini = folder.File(L"tv.ini");
+    platform.WriteProfileString(u"USER", u"NAME", std::u16string(700, u'な'), ini);
+    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), std::u16string(511, u'な'));
+}
+
+// The writes of one update reach the file together, with the bytes the
+// profile functions write, and leave nothing beside it.
+TEST(Win32AnsiText, AProfileUpdateReplacesTheFileInOneStep) {
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
+    const std::u16string ini = folder.File(L"tv.ini");
+    {
+        std::ofstream out(std::filesystem::path(Wide(ini)), std::ios::binary);
+        out << "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=9\r\n";
+    }
+    platform.BeginProfileUpdate(ini);
+    platform.WriteProfileString(u"POINT", u"LEFT", u"1530", ini);
+    platform.WriteProfileString(u"TRAY", u"IN", u"False", ini);
+    EXPECT_EQ(FileText(ini), "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=9\r\n");
+    platform.CommitProfileUpdate(ini);
+    const std::string text = FileText(ini);
+    EXPECT_EQ(text.substr(0, 38), "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=1530\r\n") << text;
+    EXPECT_NE(text.find("[TRAY]\r\nIN=False\r\n"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Wide(ini + u".tmp"))));
 }
 
 }  // namespace

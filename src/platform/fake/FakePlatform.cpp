@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
-#include "display/BmpReader.h"
+#include "platform/fake/BmpReader.h"
 #include "platform/fake/FakeIni.h"
 
 namespace tv::fake {
@@ -28,12 +30,19 @@ std::string Arg(T v) {
 
 constexpr const char* kMenuNames[] = {
     "Menu",   "Zyou",   "Bar3",   "DenP",   "HardP",  "PcLock", "ScrK",       "Syouden", "Bar2",
-    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "FS",         "Layer(0)", "Layer(1)",
+    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "AutoStart", "FS",         "Layer(0)", "Layer(1)",
     "Layer(2)", "Layer(3)", "Layer(4)", "Layer(5)", "Layer(6)", "Layer(7)", "Ber5", "ReadmeOpen", "LogOpen",
     "Bar1",   "OfSite", "Ver",    "Bar4",   "End"};
 static_assert(std::size(kMenuNames) == static_cast<std::size_t>(MenuItem::Count));
 
 int RoundPx(int twips, int tpp) { return static_cast<int>(std::lround(static_cast<double>(twips) / tpp)); }
+
+// A position near the end of the int range rounds to a pixel whose twips lie
+// just beyond it; they are held at the range's end instead of overflowing.
+int OnPixel(int twips, int tpp) {
+    const long long exact = static_cast<long long>(RoundPx(twips, tpp)) * tpp;
+    return static_cast<int>(std::clamp<long long>(exact, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -181,6 +190,7 @@ void FakePlatform::CreateMenuWindow(std::span<const MenuEntry> entries) {
 
 void FakePlatform::CreateForm(FormId form, const FormDesign& design) {
     Rec("CreateForm", form);
+    if (formsRefused) return;
     FakeForm& f = Form(form);
     f = FakeForm{};
     f.exists = true;
@@ -227,19 +237,19 @@ TwipRect FakePlatform::GetFormRect(FormId form) { return Form(form).rect; }
 // Positions are held in whole pixels, as a window is; twips read back as pixels times the factor.
 void FakePlatform::SetFormLeft(FormId form, int twips) {
     Rec("SetFormLeft", form, twips);
-    Form(form).rect.left = RoundPx(twips, tppX) * tppX;
+    Form(form).rect.left = OnPixel(twips, tppX);
 }
 void FakePlatform::SetFormTop(FormId form, int twips) {
     Rec("SetFormTop", form, twips);
-    Form(form).rect.top = RoundPx(twips, tppY) * tppY;
+    Form(form).rect.top = OnPixel(twips, tppY);
 }
 void FakePlatform::SetFormWidth(FormId form, int twips) {
     Rec("SetFormWidth", form, twips);
-    Form(form).rect.width = RoundPx(twips, tppX) * tppX;
+    Form(form).rect.width = OnPixel(twips, tppX);
 }
 void FakePlatform::SetFormHeight(FormId form, int twips) {
     Rec("SetFormHeight", form, twips);
-    Form(form).rect.height = RoundPx(twips, tppY) * tppY;
+    Form(form).rect.height = OnPixel(twips, tppY);
 }
 void FakePlatform::ShowForm(FormId form) {
     Rec("ShowForm", form);
@@ -249,7 +259,6 @@ void FakePlatform::HideForm(FormId form) {
     Rec("HideForm", form);
     Form(form).visible = false;
 }
-bool FakePlatform::IsFormVisible(FormId form) { return Form(form).visible; }
 void FakePlatform::SetTopmost(FormId form) {
     Rec("SetTopmost", form);
     Form(form).topmost = true;
@@ -311,14 +320,21 @@ void FakePlatform::RefreshForm(FormId form) {
     Rec("RefreshForm", form);
     ++Form(form).refreshes;
 }
-bool FakePlatform::LoadBitmapFile(const std::u16string& path, PixelBuffer& out) {
+bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
+    PixelBuffer whole;
     if (auto it = bitmaps.find(path); it != bitmaps.end()) {
-        out = it->second;
-        return true;
+        whole = it->second;
+    } else {
+        auto f = files.find(path);
+        if (f == files.end() || f->second.locked || !ReadBmp(f->second.bytes, whole)) return false;
     }
-    auto f = files.find(path);
-    if (f == files.end() || f->second.locked) return false;
-    return ReadBmp(f->second.bytes, out);
+    // Like the real loader, hand back only the top-left part that was asked for.
+    PixelBuffer part(std::clamp(whole.width, 0, std::max(maxWidth, 0)),
+                     std::clamp(whole.height, 0, std::max(maxHeight, 0)));
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) part.At(x, y) = whole.At(x, y);
+    out = std::move(part);
+    return true;
 }
 
 void FakePlatform::SetTimer1(bool enabled, int intervalMs) {
@@ -335,11 +351,16 @@ void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
     Rec("SetEnabled", item, enabled);
     Item(item).enabled = enabled;
 }
-void FakePlatform::SetItemVisible(MenuItem item, bool visible) {
-    Rec("SetItemVisible", item, visible);
-    Item(item).visible = visible;
-}
 void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
+
+bool FakePlatform::StartupShortcutPointsHere() { return startupShortcut.has_value(); }
+void FakePlatform::SetStartupShortcut(bool present, const std::u16string& startIn) {
+    Rec("SetStartupShortcut", present, startIn);
+    if (present)
+        startupShortcut = startIn;
+    else
+        startupShortcut.reset();
+}
 
 constexpr NativeHandle kToolTipHandle = 0x7177;
 
@@ -490,6 +511,14 @@ void FakePlatform::CloseFile(FileHandle file) {
     handles_.erase(file);
 }
 
+bool FakePlatform::ToAnsi(const std::u16string& text, std::string& out) {
+    out = toAnsiFails ? std::string() : ToAnsi(text);
+    return !toAnsiFails;
+}
+bool FakePlatform::FromAnsi(const std::string& bytes, std::u16string& out) {
+    out = fromAnsiFails ? std::u16string() : Utf16(bytes);
+    return !fromAnsiFails;
+}
 std::string FakePlatform::ToAnsi(const std::u16string& text) {
     std::string out = Utf8(text);
     // U+FFFD has no place in the fake code page: it becomes the default character.
@@ -504,7 +533,6 @@ std::string FakePlatform::ToAnsi(const std::u16string& text) {
     }
     return r;
 }
-std::u16string FakePlatform::FromAnsi(const std::string& bytes) { return Utf16(bytes); }
 
 std::u16string FakePlatform::GetProfileString(const std::u16string& section, const std::u16string& key,
                                               const std::u16string& defaultText, const std::u16string& file) {
@@ -513,15 +541,33 @@ std::u16string FakePlatform::GetProfileString(const std::u16string& section, con
     std::string value = IniRead(content, ToAnsi(section), ToAnsi(key), ToAnsi(defaultText));
     if (value.size() > 1023) value.resize(1023);
     if (auto nul = value.find('\0'); nul != std::string::npos) value.resize(nul);
-    return FromAnsi(value);
+    return Utf16(value);
 }
 void FakePlatform::WriteProfileString(const std::u16string& section, const std::u16string& key,
                                       const std::u16string& value, const std::u16string& file) {
     Rec("WriteProfileString", section, key, value, file);
+    if (profileUpdate_ && profileUpdate_->first == file) {
+        FakeFile& staged = profileUpdate_->second;
+        staged.bytes = IniWrite(staged.bytes, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+        return;
+    }
     auto it = files.find(file);
     if (it != files.end() && it->second.locked) return;
     const std::string content = it == files.end() ? std::string() : it->second.bytes;
     files[file].bytes = IniWrite(content, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+}
+void FakePlatform::BeginProfileUpdate(const std::u16string& file) {
+    Rec("BeginProfileUpdate", file);
+    auto it = files.find(file);
+    profileUpdate_.emplace(file, it == files.end() ? FakeFile{} : it->second);
+}
+void FakePlatform::CommitProfileUpdate(const std::u16string& file) {
+    Rec("CommitProfileUpdate", file);
+    if (!profileUpdate_ || profileUpdate_->first != file) return;
+    auto it = files.find(file);
+    const bool locked = it != files.end() && it->second.locked;
+    if (!locked && !profileCommitFails) files[file] = profileUpdate_->second;
+    profileUpdate_.reset();
 }
 
 DateTime FakePlatform::Now() { return now; }

@@ -102,6 +102,7 @@ public:
     FakeTray tray;
     FakeToolTip tip;
     std::uint16_t nextAtom = 0xC000;
+    bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
     bool timerEnabled = false;
     int timerInterval = 0;
     bool captured = false;
@@ -110,6 +111,8 @@ public:
     bool foregroundWithInput = false;       // the last SetForeground came while input was attached
     std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
     std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
+    // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
+    std::optional<std::u16string> startupShortcut;
     NativeHandle hookedPrevious = 0x5150;
     bool hooked = false;                    // the program's procedure is in front of the gadget's
     NativeHandle restoredProc = 0;          // what the unhook put back
@@ -119,11 +122,14 @@ public:
     std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
+    bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
+    bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
+    // Files opened and not closed yet.
+    std::size_t OpenFileCount() const { return handles_.size(); }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
     void ClearCalls() { calls.clear(); }
-    std::size_t OpenFiles() const { return handles_.size(); }
     // Calls whose op is one of ops, in order.
     std::vector<Call> Only(std::initializer_list<const char*> ops) const;
 
@@ -149,7 +155,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override { return tppX; }
     int TwipsPerPixelY() override { return tppY; }
@@ -172,7 +177,7 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;
     std::uint32_t SystemWindowColor() override { return windowColor; }
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     void SetTimer1(bool enabled, int intervalMs) override;
 
@@ -180,8 +185,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override { return Item(item).visible; }
-    void SetItemVisible(MenuItem item, bool visible) override;
     void ShowPopupMenu(std::uint32_t flags) override;
 
     NativeHandle CreateToolTipWindow(FormId owner) override;
@@ -204,6 +207,9 @@ public:
     void LockWorkStation() override;
     void SendScreenSaveCommand() override;
 
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
+
     bool FileExists(const std::u16string& path) override;
     std::int64_t FileLength(const std::u16string& path) override;
     FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
@@ -214,13 +220,16 @@ public:
     void CloseFile(FileHandle file) override;
 
     // The fake's ANSI code page is UTF-8; what cannot be encoded becomes '?'.
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
+    std::string ToAnsi(const std::u16string& text);  // empty when it fails
 
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
                             const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
     DateTime Now() override;
     OsVersion GetVersion() override;
@@ -244,6 +253,7 @@ private:
     template <class... A>
     void Rec(const char* op, const A&... args);
     std::map<FileHandle, std::u16string> handles_;
+    std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
     int raises_ = 0;
 };

@@ -19,7 +19,7 @@ struct IconPixels {
 IconPixels Pixels(int k) {
     IconPixels p;
     const auto& image = BandIcon(k);
-    const auto palette = BandIconPalette();
+    const auto& palette = kVgaPalette;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             p.transparent[y * kSize + x] = image.transparent[y][x];

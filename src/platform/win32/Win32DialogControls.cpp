@@ -12,6 +12,7 @@ void Win32Platform::SetControlText(FormId form, Ctl control, const std::u16strin
     if (!c) return;
     ::SetWindowTextW(c->hwnd, AsWide(text));
     if (c->design.kind == ControlKind::Label && (c->design.flags & kAutoSize)) FitLabel(*FindDialog(form), *c);
+    else FitToText(form, *c);
 }
 
 std::u16string Win32Platform::GetControlText(FormId form, Ctl control) {

@@ -123,6 +123,97 @@ void Win32Platform::FitLabel(const Dialog& dialog, const DialogControl& label) {
     ::SetWindowPos(label.hwnd, nullptr, left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+RECT PlaceInParent(HWND control) {
+    RECT r;
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// The room a control's text takes in the dialog font, drawn as the control
+// draws it: a label or a button wraps at its inside width, and an edit box
+// holds one line whatever it holds.
+SIZE TextExtent(HWND control, HFONT font, ControlKind kind, int width) {
+    const int length = ::GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(control, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+
+    SIZE extent{0, 0};
+    const HDC dc = ::GetDC(control);
+    {
+        SelectGuard selected(dc, font);
+        if (kind == ControlKind::Edit) {
+            TEXTMETRICW metrics{};
+            ::GetTextMetricsW(dc, &metrics);
+            extent.cy = metrics.tmHeight;
+        } else if (!text.empty()) {
+            RECT r{0, 0, width, 0};
+            ::DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            extent = {r.right - r.left, r.bottom - r.top};
+        }
+    }
+    ::ReleaseDC(control, dc);
+    return extent;
+}
+
+}  // namespace
+
+// The design's sizes suit a small dialog font; a larger one (a Japanese
+// system's, or a higher text size) would cut lines off. The control then
+// grows as far as its text needs, the controls below it move down with it
+// when it would reach them, and the dialog grows around it all. A label
+// that the dialog itself cuts off at its right edge widens the dialog.
+// Where the text fits, the layout is left as designed.
+void Win32Platform::FitToText(FormId form, const DialogControl& control) {
+    const HWND window = Hwnd(form);
+    Dialog* dialog = FindDialog(form);
+    if (!window || !dialog || control.design.kind == ControlKind::Image) return;
+
+    RECT place = PlaceInParent(control.hwnd), inside, client;
+    ::GetClientRect(control.hwnd, &inside);
+    ::GetClientRect(window, &client);
+    const int chromeX = (place.right - place.left) - inside.right;
+    const SIZE text = TextExtent(control.hwnd, dialog->font.get(), control.design.kind, inside.right);
+
+    const int grow = text.cy - inside.bottom;
+    int widen = 0, deepen = 0;
+    if (grow > 0) {
+        const int oldBottom = place.bottom;
+        place.bottom += grow;
+        ::SetWindowPos(control.hwnd, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Everything below moves by the full growth, keeping the design's gaps.
+        bool reaches = false;
+        for (const DialogControl& other : dialog->controls) {
+            const RECT r = PlaceInParent(other.hwnd);
+            if (other.hwnd != control.hwnd && r.top >= oldBottom && r.top < place.bottom) reaches = true;
+        }
+        if (reaches) {
+            for (const DialogControl& other : dialog->controls) {
+                const RECT r = PlaceInParent(other.hwnd);
+                if (other.hwnd == control.hwnd || r.top < oldBottom) continue;
+                ::SetWindowPos(other.hwnd, nullptr, r.left, r.top + grow, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            deepen = grow;
+        }
+        deepen = std::max<int>(deepen, place.bottom - client.bottom);
+    }
+    if (control.design.kind == ControlKind::Label) {
+        // As far out again on the right as the label stands in on the left.
+        const int right = place.left + chromeX + text.cx;
+        if (right > client.right) widen = right + place.left - client.right;
+    }
+    if (widen <= 0 && deepen <= 0) return;
+    RECT outer;
+    ::GetWindowRect(window, &outer);
+    ::SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + std::max(widen, 0),
+                   outer.bottom - outer.top + std::max(deepen, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
     if (!IsDialogForm(form) || Hwnd(form)) return;
     if (!dialogClassReady_) {
@@ -175,6 +266,9 @@ void Win32Platform::CreateForm(FormId form, const FormDesign& design) {
         slot->controls.push_back({c, hwnd});
         if (c.kind == ControlKind::Label && (c.flags & kAutoSize)) FitLabel(*slot, slot->controls.back());
     }
+    // Only once all are placed: a control that grows moves the ones below it.
+    for (std::size_t i = 0; i < slot->controls.size(); ++i)
+        if (!(slot->controls[i].design.flags & kAutoSize)) FitToText(form, slot->controls[i]);
     if (sink_) sink_->FormLoad(form);
 }
 

@@ -59,7 +59,6 @@ public:
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;               // modeless
     void HideForm(FormId form) override;
-    bool IsFormVisible(FormId form) override;
     void SetTopmost(FormId form) override;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
     int TwipsPerPixelX() override;
     int TwipsPerPixelY() override;
@@ -85,8 +84,9 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;            // present the back buffer now
     std::uint32_t SystemWindowColor() override;        // 0x00RRGGBB
-    // The user's skin: the system's bitmap loader, any depth it accepts.
-    bool LoadBitmapFile(const std::u16string& path, PixelBuffer& out) override;
+    // The user's skin: the system's bitmap loader, any depth it accepts. Only the
+    // top-left maxWidth by maxHeight pixels come back, whatever size the file claims.
+    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
 
     // --- Timer ---------------------------------------------------------------
     void SetTimer1(bool enabled, int intervalMs) override;
@@ -96,8 +96,6 @@ public:
     void SetChecked(MenuItem item, bool checked) override;
     bool IsEnabled(MenuItem item) override;
     void SetEnabled(MenuItem item, bool enabled) override;
-    bool IsItemVisible(MenuItem item) override;
-    void SetItemVisible(MenuItem item, bool visible) override;
     // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
     void ShowPopupMenu(std::uint32_t flags) override;
 
@@ -128,6 +126,10 @@ public:
     void LockWorkStation() override;
     void SendScreenSaveCommand() override;             // WM_SYSCOMMAND, SC_SCREENSAVE to the desktop
 
+    // --- Start with Windows (Win32StartupShortcut.cpp) -------------------------
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
+
     // --- Files (paths are full paths) ---------------------------------------
     bool FileExists(const std::u16string& path) override;
     std::int64_t FileLength(const std::u16string& path) override;    // -1 on failure
@@ -140,15 +142,20 @@ public:
     void CloseFile(FileHandle file) override;
 
     // --- Text in the system's ANSI code page --------------------------------
-    std::string ToAnsi(const std::u16string& text) override;
-    std::u16string FromAnsi(const std::string& bytes) override;
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
+    // For a text handed to an A function, where an empty text makes the call fail.
+    std::string ToAnsi(const std::u16string& text);
 
     // --- Profile files -------------------------------------------------------
-    // GetPrivateProfileStringA with a 1024-character buffer; the buffer's text up to its first NUL.
+    // The W profile functions, so that any folder name works; the file itself
+    // stays in the ANSI code page. A read gives at most 1023 bytes' worth.
     std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
                                             const std::u16string& defaultText, const std::u16string& file) override;
     void WriteProfileString(const std::u16string& section, const std::u16string& key,
                                     const std::u16string& value, const std::u16string& file) override;
+    void BeginProfileUpdate(const std::u16string& file) override;
+    void CommitProfileUpdate(const std::u16string& file) override;
 
     // --- Clock, version, power ----------------------------------------------
     DateTime Now() override;
@@ -245,11 +252,17 @@ public:
     std::array<std::optional<Dialog>, 2> dialogs_;  // Form3, Form4, while their windows exist
     bool dialogClassReady_ = false;
     std::vector<UniqueFile> files_;                 // the files handed out by OpenFileRW
+    struct ProfileWrite {
+        std::u16string section, key, value;
+    };
+    std::optional<std::u16string> profileUpdate_;   // the file whose writes are being collected
+    std::vector<ProfileWrite> profileWrites_;
 
     Dialog* FindDialog(FormId form);
     DialogControl* FindControl(FormId form, Ctl control);
     DialogControl* ControlAt(FormId form, HWND hwnd);
     void FitLabel(const Dialog& dialog, const DialogControl& label);
+    void FitToText(FormId form, const DialogControl& control);  // a fixed-size control never cuts its text
     LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool DialogKey(FormId form, const MSG& msg);
     void CloseDialog(FormId form);               // QueryUnload, then destroyed

@@ -1,5 +1,6 @@
 // The power log's file operations.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Platform.h"
@@ -93,18 +94,46 @@ FileError Win32Platform::ReadWholeFile(FileHandle file, std::string& bytes) {
     return FileError::None;
 }
 
-FileError Win32Platform::WriteFromStart(FileHandle file, const std::string& bytes) {
-    const HANDLE h = OpenedFile(file);
-    if (h == INVALID_HANDLE_VALUE || !Rewind(h)) return FileError::Other;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+namespace {
+
+// Writes bytes[from, to) at the file position from.
+FileError WriteRange(HANDLE h, const std::string& bytes, std::size_t from, std::size_t to) {
+    if (!Rewind(h, static_cast<std::int64_t>(from))) return LastError();
+    while (from < to) {
         DWORD put = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        if (!::WriteFile(h, bytes.data() + done, want, &put, nullptr)) return LastError();
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(to - from, 1u << 30));
+        if (!::WriteFile(h, bytes.data() + from, want, &put, nullptr)) return LastError();
         if (put == 0) return FileError::Other;
-        done += put;
+        from += put;
     }
     return FileError::None;
+}
+
+}  // namespace
+
+// The new text is the old one with lines in front, so it is longer than the
+// file. Overwriting from the first byte on a full disk would stop where the
+// space ends, with new lines in front of a cut remainder of the old ones. So
+// the file first grows to its new length by writing the part that lies past
+// its old end; that takes real space (unlike a longer end of file, which may
+// stay a hole until written). When that fails, the file is cut back to its
+// old length and left as it was. Overwriting the old length needs no more
+// space.
+FileError Win32Platform::WriteFromStart(FileHandle file, const std::string& bytes) {
+    const HANDLE h = OpenedFile(file);
+    LARGE_INTEGER size;
+    if (h == INVALID_HANDLE_VALUE || !::GetFileSizeEx(h, &size) || size.QuadPart < 0 ||
+        static_cast<std::uint64_t>(size.QuadPart) > SIZE_MAX)
+        return FileError::Other;
+    const auto old = static_cast<std::size_t>(size.QuadPart);
+    if (bytes.size() > old) {
+        const FileError grown = WriteRange(h, bytes, old, bytes.size());
+        if (grown != FileError::None) {
+            if (Rewind(h, size.QuadPart)) ::SetEndOfFile(h);
+            return grown;
+        }
+    }
+    return WriteRange(h, bytes, 0, std::min(old, bytes.size()));
 }
 
 FileError Win32Platform::SetFileLength(FileHandle file, std::int64_t length) {

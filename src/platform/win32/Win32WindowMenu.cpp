@@ -170,49 +170,11 @@ void Win32Platform::SetEnabled(MenuItem item, bool enabled) {
     EnableMenuItem(ref.menu, ref.id, ref.by | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-bool Win32Platform::IsItemVisible(MenuItem item) { return menuModel_[Index(item)].visible; }
-
-// A hidden item is taken out of the menu; made visible again it goes back to
-// its place with the marks it had.
-void Win32Platform::SetItemVisible(MenuItem item, bool visible) {
-    MenuItemModel& model = menuModel_[Index(item)];
-    if (!model.known || model.visible == visible || !menu_) {
-        model.visible = visible;
-        return;
-    }
-    const MenuEntry* entry = nullptr;
-    for (const MenuEntry& e : menuTable_)
-        if (e.id == item) entry = &e;
-    if (!entry) return;
-    HMENU parent = ParentMenu(item);
-    if (!visible) {
-        model.checked = IsChecked(item);
-        model.enabled = IsEnabled(item);
-        RemoveMenu(parent, static_cast<UINT>(MenuPosition(item)), MF_BYPOSITION);
-        model.visible = false;
-        return;
-    }
-    model.visible = true;
-    const int position = MenuPosition(item);
-    UINT flags = MF_BYPOSITION | (IsSeparator(*entry) ? MF_SEPARATOR : MF_STRING);
-    if (!model.enabled) flags |= MF_GRAYED;
-    if (model.checked) flags |= MF_CHECKED;
-    UINT_PTR id = kMenuCommandBase + Index(item);
-    if (HMENU sub = submenus_[Index(item)]) {
-        flags |= MF_POPUP;
-        id = reinterpret_cast<UINT_PTR>(sub);
-    }
-    const std::wstring caption = entry->caption ? ToWide(entry->caption) : std::wstring();
-    InsertMenuW(parent, static_cast<UINT>(position), flags, id, IsSeparator(*entry) ? nullptr : caption.c_str());
-}
-
 void Win32Platform::ShowPopupMenu(std::uint32_t flags) {
     HWND window = Hwnd(FormId::Form2);
     if (!window || !menu_) return;
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    // Without the foreground the menu would not close on a click elsewhere.
-    SetForegroundWindow(window);
     TrackPopupMenuEx(menu_.get(), flags, cursor.x, cursor.y, window, nullptr);
     // The classic notification-icon quirk: a null message lets the menu close properly.
     PostMessageW(window, WM_NULL, 0, 0);

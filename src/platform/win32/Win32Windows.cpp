@@ -12,6 +12,13 @@ namespace tv::win32 {
 
 namespace {
 
+// The shutdown runs once, whether the window is closed first or the session ends.
+void RunShutdownOnce(bool& shutdownRun, EventSink* sink) {
+    if (shutdownRun || !sink) return;
+    shutdownRun = true;
+    sink->Form1_QueryUnload();
+}
+
 constexpr wchar_t kGadgetClass[] = L"TavolenGadget";
 constexpr wchar_t kGadgetTitle[] = L"Tavolen";
 // The session namespace: one gadget per logged-on user.
@@ -126,10 +133,8 @@ LRESULT Win32Platform::GadgetMessage(HWND window, UINT message, WPARAM wParam, L
         if (sink_) sink_->Form1_MouseMove(MouseButtons(wParam), MouseShiftState(wParam), x, y);
         return 0;
     case WM_KEYUP:
-        if (sink_) sink_->Form1_KeyUp(static_cast<int>(wParam), KeyShiftState());
-        return 0;
     case WM_SYSKEYUP:
-        // F10 arrives here; left to the default it would enter keyboard menu mode.
+        // F10 arrives as WM_SYSKEYUP; left to the default it would enter keyboard menu mode.
         if (sink_) sink_->Form1_KeyUp(static_cast<int>(wParam), KeyShiftState());
         return 0;
     case WM_TIMER:
@@ -153,10 +158,7 @@ LRESULT Win32Platform::GadgetMessage(HWND window, UINT message, WPARAM wParam, L
         return 0;
     }
     case WM_CLOSE:
-        if (!shutdownRun_ && sink_) {
-            shutdownRun_ = true;
-            sink_->Form1_QueryUnload();
-        }
+        RunShutdownOnce(shutdownRun_, sink_);
         DestroyWindow(window);
         return 0;
     case WM_QUERYENDSESSION:
@@ -164,10 +166,7 @@ LRESULT Win32Platform::GadgetMessage(HWND window, UINT message, WPARAM wParam, L
     case WM_ENDSESSION:
         // Windows ends the process once this returns: settings and log are written first.
         if (wParam) {
-            if (!shutdownRun_ && sink_) {
-                shutdownRun_ = true;
-                sink_->Form1_QueryUnload();
-            }
+            RunShutdownOnce(shutdownRun_, sink_);
             for (HWND form : forms_)
                 if (form) DestroyWindow(form);
         }
@@ -261,7 +260,9 @@ void Win32Platform::SetFormCaption(FormId form, const std::u16string& caption) {
 TwipRect Win32Platform::GetFormRect(FormId form) {
     RECT r{};
     if (HWND window = Hwnd(form)) GetWindowRect(window, &r);
-    return TwipRect{r.left * tppX_, r.top * tppY_, (r.right - r.left) * tppX_, (r.bottom - r.top) * tppY_};
+    return TwipRect{PixelsToTwips(r.left, tppX_), PixelsToTwips(r.top, tppY_),
+                    PixelsToTwips(static_cast<long long>(r.right) - r.left, tppX_),
+                    PixelsToTwips(static_cast<long long>(r.bottom) - r.top, tppY_)};
 }
 
 namespace {
@@ -301,13 +302,16 @@ void Win32Platform::ShowForm(FormId form) {
 void Win32Platform::HideForm(FormId form) {
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
 }
-bool Win32Platform::IsFormVisible(FormId form) {
-    HWND window = Hwnd(form);
-    return window && IsWindowVisible(window);
-}
+// Also activates: a second Ver or BR brings the open dialog to the keyboard,
+// and the skin command gives it back to the gadget. A hidden window is
+// activated by its showing instead: activated while hidden, a dialog would
+// run its focus handlers before its set-up has filled it in, and the showing
+// would then find it active already and give no control the focus.
 void Win32Platform::SetTopmost(FormId form) {
-    if (HWND window = Hwnd(form))
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND window = Hwnd(form);
+    if (!window) return;
+    const UINT activate = IsWindowVisible(window) ? 0 : SWP_NOACTIVATE;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
 }
 
 int Win32Platform::TwipsPerPixelX() { return tppX_; }

@@ -1,4 +1,4 @@
-#include "display/BmpReader.h"
+#include "platform/fake/BmpReader.h"
 
 #include <fstream>
 #include <sstream>

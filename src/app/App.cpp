@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 
 #include <cmath>
 
@@ -19,17 +19,6 @@ namespace tv {
 
 namespace {
 constexpr char16_t kProductName[] = u"Tavolen";
-}
-
-App::App(Platform& platform)
-    : P(platform), Picture1(kCanvasWidth, kCanvasHeight), BackBuffer(kBackBufferWidth, kBackBufferHeight) {}
-
-void MakeTopmost(App& app, FormId form) {
-    if (!app.P.FormExists(form)) {
-        if (form == FormId::Form3) app.P.CreateForm(form, Form3Design());
-        if (form == FormId::Form4) app.P.CreateForm(form, Form4Design());
-    }
-    app.P.SetTopmost(form);
 }
 
 bool App::Form1_Load() {
@@ -66,7 +55,7 @@ bool App::Form1_Load() {
     Picture1 = PixelBuffer(kCanvasWidth, kCanvasHeight, P.SystemWindowColor());
     LoadSkin(*this);
     // 9. Power log.
-    OpenLog(*this, 0);
+    OpenLog(*this, LogFileAction::Open);
     // 10. Position check.
     ClampStartPosition(*this);
     // 11. Tray record and icon.
@@ -84,12 +73,12 @@ bool App::Form1_Load() {
         P.SetEnabled(MenuItem::PcLock, true);
     }
     // 13. First log entry.
-    LogEvent(*this, 1);
+    LogEvent(*this, LogCode::AppStart);
     // 14, 15. Hot keys, then the procedure that receives them.
     RegisterHotKeys(*this);
     HookGadget(*this);
     // 16 to 19.
-    S.Dragging = 0;
+    S.Dragging = kNotDragging;
     MakeTopmost(*this, FormId::Form1);
     if (!P.IsChecked(MenuItem::Zyou)) P.ShowForm(FormId::Form1);
     P.SetTimer1(true, kTimerIntervalMs);
@@ -111,7 +100,7 @@ void App::Timer1_Timer() {
     }
     RefreshTray(*this);
     P.RefreshForm(FormId::Form1);
-    if (perChanged || acChanged) LogEvent(*this, 3);
+    if (perChanged || acChanged) LogEvent(*this, LogCode::Logging);
     if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.IsChecked(MenuItem::BLM) &&
         (S.BattPer == 50 || S.BattPer == 30 || S.BattPer == 15)) {
         ShowLowBatteryNotice(*this, S.BattPer);
@@ -127,8 +116,8 @@ void App::Form1_QueryUnload() {
     UnhookGadget(*this);
     SaveSettings(*this);
     P.SetChecked(MenuItem::LK, false);
-    LogEvent(*this, 2);
-    OpenLog(*this, 1);
+    LogEvent(*this, LogCode::AppEnd);
+    OpenLog(*this, LogFileAction::Close);
     Form2_Unload(*this);
 }
 

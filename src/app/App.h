@@ -1,26 +1,16 @@
 #pragma once
-// The program: the state record, the platform it runs on, and the handlers
-// of every event. Handlers call the plain procedures of the other folders,
-// which all take the App.
+// The program: it receives every event of the platform and hands it to the
+// feature that answers it. The features take only the context below it.
 
-#include "core/State.h"
+#include "core/AppContext.h"
 #include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Platform.h"
 
 namespace tv {
 
 constexpr int kTimerIntervalMs = 2300;
-constexpr int kCanvasWidth = 200, kCanvasHeight = 60;      // Picture1
-constexpr int kBackBufferWidth = 102, kBackBufferHeight = 24;
 
-struct App final : EventSink {
-    explicit App(Platform& platform);
-
-    Platform& P;
-    State S;
-    PixelBuffer Picture1;    // the sprite-sheet canvas
-    PixelBuffer BackBuffer;  // the gadget window's persistent image
+struct App final : AppContext, EventSink {
+    explicit App(Platform& platform) : AppContext(platform) {}
 
     // Startup (the Load event of Form1). Returns false when this is a second
     // instance and the process is to end.
@@ -47,9 +37,5 @@ struct App final : EventSink {
     void ControlGotFocus(FormId form, Ctl control) override;
     bool ControlKeyPress(FormId form, Ctl control, int keyAscii) override;
 };
-
-// The shared helper: topmost without moving or sizing; a dialog that does not
-// exist yet is created from its design first.
-void MakeTopmost(App& app, FormId form);
 
 }  // namespace tv

@@ -1,0 +1,38 @@
+// A dialog whose window the system refuses to create leaves the gadget as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/Gadget.h"
+#include "ui/AgingDialog.h"
+#include "ui/VersionDialog.h"
+
+namespace tv {
+namespace {
+
+TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(App&)> open;
+    };
+    const Case cases[] = {
+        {"version dialog", [](App& app) { ShowVersionDialog(app); }},
+        {"aging-rate dialog", [](App& app) { ShowAgingDialog(app); }},
+        {"low-battery notice", [](App& app) { ShowLowBatteryNotice(app, 30); }},
+    };
+    constexpr int kRightButton = 2;
+    for (const Case& c : cases) {
+        test::Gadget g;
+        g.Start();
+        g.fp.formsRefused = true;
+        c.open(g.app);
+        EXPECT_EQ(g.app.S.DialogOpen, 0) << c.name;
+        g.fp.ClearCalls();
+        g.app.Form1_MouseDown(kRightButton, 0, 5, 5);
+        g.app.Form1_MouseUp(kRightButton, 0, 5, 5);
+        EXPECT_EQ(g.fp.Only({"ShowPopupMenu"}).size(), 1u) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tv

@@ -88,7 +88,7 @@ bool ReadHeader(const Reader& r, Header& h) {
             for (int i = 0; i < 3; ++i) h.masks[i] = r.U32(54 + 4 * i);
         } else {  // the three masks follow the header
             if (!r.Has(after, 12)) return false;
-            for (int i = 0; i < 3; ++i) h.masks[i] = r.U32(static_cast<std::size_t>(after) + 4 * i);
+            for (std::size_t i = 0; i < 3; ++i) h.masks[i] = r.U32(static_cast<std::size_t>(after) + 4 * i);
             after += 12;
         }
         h.hasMasks = true;

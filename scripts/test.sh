@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   host:          logic, unit and scenario tests (warnings are errors)
+#   host:          logic, unit and scenario tests (warnings are errors), the
+#                  same tests under ASan and UBSan, clang-tidy
 #   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
-#                  tests under Wine and Xvfb
+#                  tests under Wine and Xvfb; tests that passed only on
+#                  their second run are named on a FLAKY: line
 #   MinGW i686:    compiled only (program and tests)
 #   host benchmark of the tick, libFuzzer targets, the release zip
 # Exits non-zero when a build or any test fails.

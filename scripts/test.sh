@@ -51,7 +51,7 @@ tv_say "clang-tidy (logic and fake)"
 # its warning options.
 mapfile -t tidy_sources < <(cd "$TV_ROOT" && git ls-files --full-name \
   'src/core/*.cpp' 'src/display/*.cpp' 'src/log/*.cpp' 'src/settings/*.cpp' 'src/shell/*.cpp' \
-  'src/ui/*.cpp' 'src/resources/*.cpp' 'src/platform/fake/*.cpp' | sed "s|^|$TV_ROOT/|")
+  'src/ui/*.cpp' 'src/resources/*.cpp' 'src/app/*.cpp' 'src/platform/*.cpp' 'src/platform/fake/*.cpp' | sed "s|^|$TV_ROOT/|")
 run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/host" -extra-arg=-Wno-unknown-warning-option \
   "${tidy_sources[@]}" >"$TV_BUILD/host/clang-tidy.log" 2>&1 || {
   status=1

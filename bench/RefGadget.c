@@ -1,7 +1,9 @@
 /* The reference for the resource benchmark: the least a power gadget can be.
    A bare topmost 102 by 12 window that reads the power status and repaints
-   every 2300 ms. Built a second time with REF_WITH_TOOLTIP, it also creates
-   a tooltip over itself, to show what the common controls cost on their own. */
+   every 2300 ms. Built a second time with REF_WITH_TOOLTIP and a manifest for
+   version 6 of the common controls, it also creates a tooltip over itself:
+   the least a gadget with a tooltip and themed controls can cost, which is
+   what the gadget is measured against. */
 #include <windows.h>
 #ifdef REF_WITH_TOOLTIP
 #include <commctrl.h>

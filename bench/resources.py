@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """What the gadget costs the machine it watches, against a bare reference.
 
-Runs Tavolen.exe and bench/RefGadget.exe under Wine on a virtual display with
-a fake battery, alternating, three pairs of 60-second runs. For each run it
-measures the time from start until the window is mapped, the resident and the
-private memory of the Windows process after 20 seconds, and the CPU time that
-process used over the 60 seconds. It prints each figure and its ratio to the
-reference.
+Runs Tavolen.exe, bench/RefGadgetTip.exe (the reference: the bare gadget with
+a tooltip and version 6 of the common controls) and bench/RefGadget.exe (the
+bare gadget, a second line) under Wine on a virtual display with a fake
+battery, in turn, three rounds of 60-second runs. For each run it
+measures the time from start until the window is mapped, the memory of the
+Windows process after 20 seconds (resident, private, and anonymous: the
+mappings no file backs, which is what the program itself allocates), the CPU
+time that process used over the 60 seconds and that time per 2300 ms tick. It
+prints each figure and its ratio to the reference, and the sizes of the
+stripped exes.
 
-  bench/resources.py --gadget build/release-x86_64/Tavolen.exe \
-                     --reference build/release-x86_64/bench/RefGadget.exe \
+Measure the exe that ships (scripts/package.sh builds it, MinSizeRel):
+
+  scripts/package.sh
+  cmake --build build/release-x86_64 --target RefGadget RefGadgetTip
+  bench/resources.py --gadget build/dist/Tavolen-*/Tavolen.exe \
+                     --reference build/release-x86_64/bench/RefGadgetTip.exe \
+                     --bare build/release-x86_64/bench/RefGadget.exe \
                      --probe build/mingw-x86_64/tests/e2e/tvprobe.exe
 
 Needs root (the fake battery lives in a private mount namespace).
@@ -21,6 +30,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
@@ -61,7 +71,22 @@ def memory_kib(pid):
                 rss = int(rest.split()[0])
             elif key in ("Private_Clean", "Private_Dirty"):
                 private += int(rest.split()[0])
-    return rss, private
+    return rss, private, anonymous_kib(pid)
+
+
+def anonymous_kib(pid):
+    """Resident memory of the mappings no file backs (heap, stacks, virtual allocations)."""
+    total = 0
+    unnamed = False
+    with open("/proc/%d/smaps" % pid) as f:
+        for line in f:
+            head = line.split()
+            if head and "-" in head[0] and ":" not in head[0]:
+                # A mapping's first line: range, flags, offset, device, inode, [path].
+                unnamed = len(head) < 6 or head[5] in ("[heap]", "[stack]")
+            elif unnamed and head and head[0] == "Rss:":
+                total += int(head[1])
+    return total
 
 
 def mapped(session, title):
@@ -87,10 +112,12 @@ def one_run(options, exe, title, seconds):
             time.sleep(0.05)
         cpu0 = cpu_seconds(pid)
         time.sleep(max(0.0, 20 - (time.monotonic() - start)))
-        rss, private = memory_kib(pid)
+        rss, private, anonymous = memory_kib(pid)
         time.sleep(max(0.0, seconds - (time.monotonic() - start)))
         cpu = cpu_seconds(pid) - cpu0
-        return {"startup_s": startup, "rss_kib": rss, "private_kib": private, "cpu_s": cpu}
+        ticks = (seconds - startup) / 2.3
+        return {"startup_s": startup, "rss_kib": rss, "private_kib": private, "anon_kib": anonymous,
+                "cpu_s": cpu, "cpu_ms_per_tick": 1000 * cpu / ticks}
     finally:
         session.close()
 
@@ -101,8 +128,8 @@ def main():
     parser.add_argument("--reference", required=True)
     parser.add_argument("--probe", default="build/mingw-x86_64/tests/e2e/tvprobe.exe",
                         help="the end-to-end probe, which the harness uses to start the desktop")
-    parser.add_argument("--also", default="",
-                        help="a third program measured in each round, e.g. RefGadgetTip.exe (title RefGadget)")
+    parser.add_argument("--bare", default="",
+                        help="the bare reference, RefGadget.exe, measured in each round as a second line")
     parser.add_argument("--pairs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=60)
     args = parser.parse_args()
@@ -112,20 +139,21 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     programs = [("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")]
-    if args.also:
-        programs.append(("also", args.also, "RefGadget"))
+    if args.bare:
+        programs.append(("bare", args.bare, "RefGadget"))
     runs = {kind: [] for kind, _, _ in programs}
     for pair in range(args.pairs):
         for kind, exe, title in programs:
             result = one_run(options, os.path.abspath(exe), title, args.seconds)
             runs[kind].append(result)
-            print("pair %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  cpu %.3f s" % (
-                pair + 1, kind, result["startup_s"], result["rss_kib"], result["private_kib"], result["cpu_s"]),
-                flush=True)
+            print("round %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  anon %6d KiB  cpu %.3f s" % (
+                pair + 1, kind, result["startup_s"], result["rss_kib"], result["private_kib"],
+                result["anon_kib"], result["cpu_s"]), flush=True)
 
     print()
     print("medians; ratios are to the reference")
-    for key, unit in (("rss_kib", "KiB"), ("private_kib", "KiB"), ("cpu_s", "s"), ("startup_s", "s")):
+    for key, unit in (("rss_kib", "KiB"), ("private_kib", "KiB"), ("anon_kib", "KiB"), ("cpu_s", "s"),
+                      ("cpu_ms_per_tick", "ms"), ("startup_s", "s")):
         ref = statistics.median(r[key] for r in runs["reference"])
         line = "%-12s reference %10.3f %s" % (key, ref, unit)
         for kind in runs:
@@ -134,6 +162,16 @@ def main():
             value = statistics.median(r[key] for r in runs[kind])
             line += "   %s %10.3f %s (%.3f)" % (kind, value, unit, value / ref if ref else float("nan"))
         print(line)
+    print()
+    for kind, exe, _ in programs:
+        print("%-9s stripped exe %7.1f KiB" % (kind, stripped_size(exe) / 1024))
+
+
+def stripped_size(exe):
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, "stripped.exe")
+        subprocess.run(["x86_64-w64-mingw32-strip", "-o", copy, exe], check=True)
+        return os.path.getsize(copy)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 # Tavolen.exe: the Win32 platform over the logic, linked statically.
 file(GLOB TAVOLEN_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
-list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "WinMain\\.cpp$")
+list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "(WinMain|LeanRuntime)\\.cpp$")
 file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
 add_library(tavolen_win32 STATIC ${TAVOLEN_WIN32_SOURCES})
 # The common controls and the shell are loaded at run time from the system
@@ -11,13 +11,31 @@ target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 
 add_executable(Tavolen WIN32 src/platform/win32/WinMain.cpp ${TAVOLEN_RC})
 target_link_libraries(Tavolen PRIVATE tavolen_win32)
+option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to tv-startup.txt (benchmark builds)" OFF)
+if(TAVOLEN_STARTUP_TIMING)
+  target_compile_definitions(tavolen_win32 PUBLIC TAVOLEN_STARTUP_TIMING)
+endif()
 # Terminal-server aware: on a Remote Desktop server Windows then spares the program
 # the mapping it applies to old programs (a per-user Windows folder, INI files and
 # registry keys redirected). The 32-bit exe is large-address aware, so on 64-bit Windows it may use
 # 4 GiB of address space (the 64-bit one is by default).
 if(MINGW)
+  # The program throws and catches nothing, so it is built without exception
+  # support and takes the runtime's failure paths from LeanRuntime.cpp: that
+  # keeps the library's exception machinery, thread support and demangler out
+  # of the exe. Its one thread runs all of its code, so a function's static
+  # needs no lock on its first use. Each function and datum gets its own
+  # section, so the linker drops what nothing calls.
+  foreach(target tavolen_logic tavolen_win32 Tavolen)
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-threadsafe-statics
+      -ffunction-sections -fdata-sections)
+  endforeach()
+  target_sources(Tavolen PRIVATE src/platform/win32/LeanRuntime.cpp)
+  # Sections aligned to pages in the file, too: Windows and Wine can then map
+  # the image straight from the file, where with the default 512 bytes Wine
+  # copies all of it into private memory.
   target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode
-    -Wl,--tsaware)
+    -Wl,--tsaware -Wl,--gc-sections -Wl,--file-alignment,4096)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(Tavolen PRIVATE -Wl,--large-address-aware)
   endif()

@@ -1,6 +1,11 @@
-// The test machine's skin bitmap reader, and the header check that it shares
-// with the Windows skin loader, on arbitrary bytes: it must reject or read,
-// never touch memory outside the file, and leave the output alone on rejection.
+// Covers tv::ReadBmp, the bitmap reader of the fake platform and the host
+// tools, and the header check that it shares with the Windows skin loader.
+// The shipped program reads the skin with the system's LoadImageA, which
+// cannot run here; tests/win32/Win32ReadersOnFuzzInputsTest.cpp feeds this
+// corpus and broken bitmaps through it under Wine.
+//
+// On arbitrary bytes the reader must reject or read, never touch memory
+// outside the file, and leave the output alone on rejection.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

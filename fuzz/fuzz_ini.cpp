@@ -1,5 +1,11 @@
-// The profile-file reader and writer on arbitrary file bytes: a value written
-// must read back, and reading never fails.
+// Covers tv::fake::IniRead and IniWrite, the fake platform's profile file,
+// which the host tests read tv.ini through. The shipped program uses the
+// system's GetPrivateProfileStringA instead;
+// tests/win32/Win32ReadersOnFuzzInputsTest.cpp feeds this corpus through it
+// under Wine.
+//
+// On arbitrary file bytes a value written must read back, and reading never
+// fails.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,8 @@
+// Covers tv::OpenLog and tv::LogEvent, the shipped power log code, over the
+// fake platform's files. The shipped program reads the old tv.log with
+// ReadWholeFile, which tests/win32/Win32ReadersOnFuzzInputsTest.cpp checks on
+// this corpus under Wine.
+//
 // The power log opened over an arbitrary existing file, then written: the
 // file must hold exactly the log text afterwards.
 #include <cstddef>

@@ -1,3 +1,8 @@
+// Covers tv::ReadNumber, ReadBoolean, the field conversions and NumberText:
+// the shipped code that turns each tv.ini value into a setting. Its corpus
+// also goes through GetPrivateProfileStringA as key values in
+// tests/win32/Win32ReadersOnFuzzInputsTest.cpp.
+//
 // The settings value reader on arbitrary text: numbers, Booleans and the
 // conversions into each key's field never fail, and what the writer makes of
 // a number reads back within its seven significant digits.

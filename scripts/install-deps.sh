@@ -10,7 +10,7 @@ pkgs=(
   wine wine64
   xvfb xauth xdotool x11-utils imagemagick
   fonts-ipafont-gothic locales
-  python3
+  python3 clang-tidy
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   pkgs+=(clang libclang-rt-14-dev)

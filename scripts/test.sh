@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   host:          logic, unit and scenario tests (warnings are errors)
+#   host:          logic, unit and scenario tests (warnings are errors), the
+#                  same tests under ASan and UBSan, clang-tidy
 #   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
-#                  tests under Wine and Xvfb
+#                  tests under Wine and Xvfb; tests that passed only on
+#                  their second run are named on a FLAKY: line
 #   MinGW i686:    compiled only (program and tests)
 #   host benchmark of the tick, libFuzzer targets, the release zip (built
 #   twice, in two build roots, to show it is the same bytes)
@@ -13,9 +15,49 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 status=0
 tv_install
 
+# tv_flaky_summary LOG: names the tests of a ctest run (with --repeat
+# until-pass) that failed once and then passed, so a retry never hides.
+tv_flaky_summary() {
+  local flaky
+  flaky=$(awk '
+    match($0, /Test +#[0-9]+: [^ ]+ /) {
+      split(substr($0, RSTART, RLENGTH), f, " "); name = f[3]
+      passed = ($0 ~ /\.\.\.+ +Passed +[0-9.]+ sec/)
+      if (!passed) failed[name] = 1
+      last[name] = passed
+    }
+    END { for (n in failed) if (last[n]) print n }' "$1" | sort | paste -sd ' ' -)
+  if [[ -n $flaky ]]; then
+    echo "FLAKY: $flaky (failed, then passed on the second run)"
+  else
+    echo "No Wine test needed a second run"
+  fi
+}
+
 tv_build_host -DBUILD_TESTING=ON
 tv_say "Host tests"
 ctest --test-dir "$TV_BUILD/host" --output-on-failure -j "$TV_JOBS" || status=1
+
+# The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer:
+# the first finding ends its test with a report.
+tv_build host-asan -DBUILD_TESTING=ON -DTAVOLEN_SANITIZE=ON
+tv_say "Host tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir "$TV_BUILD/host-asan" --output-on-failure -j "$TV_JOBS" || status=1
+
+tv_say "clang-tidy (logic and fake)"
+# The host build's compile commands come from GCC; clang does not know all of
+# its warning options.
+mapfile -t tidy_sources < <(cd "$TV_ROOT" && git ls-files --full-name \
+  'src/core/*.cpp' 'src/display/*.cpp' 'src/log/*.cpp' 'src/settings/*.cpp' 'src/shell/*.cpp' \
+  'src/ui/*.cpp' 'src/resources/*.cpp' 'src/app/*.cpp' 'src/platform/*.cpp' 'src/platform/fake/*.cpp' | sed "s|^|$TV_ROOT/|")
+run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/host" -extra-arg=-Wno-unknown-warning-option \
+  "${tidy_sources[@]}" >"$TV_BUILD/host/clang-tidy.log" 2>&1 || {
+  status=1
+  sed 's/\x1b\[[0-9;]*m//g' "$TV_BUILD/host/clang-tidy.log" | grep -E 'error:|warning:' | grep -v 'warnings generated' || true
+  echo "clang-tidy: FAILED, see $TV_BUILD/host/clang-tidy.log"
+}
 
 tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine)"
@@ -29,8 +71,10 @@ python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
   tv_wine_env "$prefix"
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS" --repeat until-pass:2
+    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS" --repeat until-pass:2 |
+    tee "$TV_BUILD/mingw-x86_64/wine-tests.log"
 ) || status=1
+tv_flaky_summary "$TV_BUILD/mingw-x86_64/wine-tests.log"
 
 # The 32-bit build compiles everything, tests included; this Wine runs only
 # 64-bit programs, so only the check of its import table runs.

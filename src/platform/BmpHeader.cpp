@@ -52,7 +52,7 @@ bool ReadHeader(const Reader& r, BmpLayout& h) {
         // The masks close a longer header, or follow a 40-byte one.
         const std::uint64_t masksAt = infoSize >= 52 ? 54 : after;
         if (!r.Has(masksAt, 12) || !r.InHead(masksAt, 12)) return false;
-        for (int i = 0; i < 3; ++i) h.masks[i] = r.U32(static_cast<std::size_t>(masksAt) + 4 * i);
+        for (std::size_t i = 0; i < 3; ++i) h.masks[i] = r.U32(static_cast<std::size_t>(masksAt) + 4 * i);
         if (infoSize < 52) after += 12;
         h.hasMasks = true;
     } else if (h.compression != kBmpRgb) {

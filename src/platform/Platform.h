@@ -110,6 +110,11 @@ public:
     virtual void LockWorkStation() = 0;
     virtual void SendScreenSaveCommand() = 0;             // WM_SYSCOMMAND, SC_SCREENSAVE to the desktop
 
+    // --- Start with Windows: Tavolen.lnk in the user's Startup folder ------
+    virtual bool StartupShortcutPointsHere() = 0;      // it exists and its target is this program
+    // Creates it for this program, started in startIn, or removes it.
+    virtual void SetStartupShortcut(bool present, const std::u16string& startIn) = 0;
+
     // --- Files (paths are full paths) ---------------------------------------
     virtual bool FileExists(const std::u16string& path) = 0;
     virtual std::int64_t FileLength(const std::u16string& path) = 0;    // -1 on failure

@@ -35,7 +35,7 @@ enum class Ctl : std::uint8_t { None, Image1, Label1, Label2, Label7, Label8, Te
 enum class MenuItem : std::uint8_t {
     Menu,
     Zyou, Bar3, DenP, HardP, PcLock, ScrK, Syouden, Bar2,
-    IColor, LK, BL, BR, BLM, HoKo, FS,
+    IColor, LK, BL, BR, BLM, HoKo, AutoStart, FS,
     Layer0, Layer1, Layer2, Layer3, Layer4, Layer5, Layer6, Layer7,
     Ber5, ReadmeOpen, LogOpen, Bar1, OfSite, Ver, Bar4, End,
     Count

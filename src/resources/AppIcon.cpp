@@ -109,14 +109,18 @@ void PutImage(std::string& out, const IconPicture& p) {
         std::string row(static_cast<std::size_t>(xorRow), '\0');
         for (int x = 0; x < p.size; ++x) {
             const int shift = (x % 2 == 0) ? 4 : 0;
-            row[static_cast<std::size_t>(x / 2)] |= static_cast<char>(p.ColourIndex(x, y) << shift);
+            char& pair = row[static_cast<std::size_t>(x / 2)];
+            pair = static_cast<char>(pair | (p.ColourIndex(x, y) << shift));
         }
         out += row;
     }
     for (int y = p.size - 1; y >= 0; --y) {
         std::string row(static_cast<std::size_t>(andRow), '\0');
         for (int x = 0; x < p.size; ++x)
-            if (p.Transparent(x, y)) row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+            if (p.Transparent(x, y)) {
+                char& eight = row[static_cast<std::size_t>(x / 8)];
+                eight = static_cast<char>(eight | (0x80 >> (x % 8)));
+            }
         out += row;
     }
 }

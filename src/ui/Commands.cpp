@@ -81,6 +81,17 @@ void LogOpen_Click(AppContext& app) {
 
 void OfSite_Click(AppContext& app) { app.P.ShellOpen(TAVOLEN_OFFICIAL_SITE); }
 
+// The shortcut in the Startup folder is the setting itself; tv.ini keeps no
+// copy. Its "Start in" is the folder the program runs in now, so a start with
+// Windows finds the same tv.ini and tv.log. The state is read again rather
+// than taken from the mark, which may be older than the folder's content.
+void AutoStart_Click(AppContext& app) {
+    app.P.SetStartupShortcut(!app.P.StartupShortcutPointsHere(), app.P.CurrentDirectory());
+    RefreshAutoStartMark(app);
+}
+
+void RefreshAutoStartMark(AppContext& app) { app.P.SetChecked(MenuItem::AutoStart, app.P.StartupShortcutPointsHere()); }
+
 // Closing the gadget runs the shutdown sequence.
 void End_Click(AppContext& app) { app.P.CloseForm(FormId::Form1); }
 

@@ -17,6 +17,9 @@ void ReadmeOpen_Click(AppContext& app);
 void LogOpen_Click(AppContext& app);
 void OfSite_Click(AppContext& app);
 void End_Click(AppContext& app);
+void AutoStart_Click(AppContext& app);
+// The start-with-Windows mark shows whether the Startup folder's shortcut starts this program.
+void RefreshAutoStartMark(AppContext& app);
 
 // A program or file of the system folder, by its full path.
 std::u16string SystemProgramPath(AppContext& app, std::u16string_view fileName);

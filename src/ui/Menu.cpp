@@ -50,6 +50,7 @@ constexpr MenuRow kRows[] = {
     {MenuItem::BR, MenuItem::Menu, u"バッテリー老化率の設定(&B)...", kOn, kShown, &ShowAgingDialog},
     {MenuItem::BLM, MenuItem::Menu, u"バッテリー容量低下の通知をする(&M)", kOn, kShown, &BLM_Click},
     {MenuItem::HoKo, MenuItem::Menu, u"表示位置を固定する(&H)", kOn, kShown, &HoKo_Click},
+    {MenuItem::AutoStart, MenuItem::Menu, u"Windows 起動時に開始する(&W)", kOn, kShown, &AutoStart_Click},
     {MenuItem::FS, MenuItem::Menu, u"フォームを透明化(&C)", kOff, kShown, nullptr},
     {MenuItem::Layer0, MenuItem::FS, u"100.0%(&1)", kOn, kShown, &LayerClick<0>},
     {MenuItem::Layer1, MenuItem::FS, u"87.5%(&2)", kOn, kShown, &LayerClick<1>},
@@ -99,8 +100,13 @@ MenuHandler MenuClickHandler(MenuItem item) {
 
 void CreateMenuWindow(AppContext& app) { app.P.CreateMenuWindow(MenuTable()); }
 
-// Either mouse button may choose an item.
-void ShowCommandMenu(AppContext& app) { app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON); }
+// Either mouse button may choose an item. The start-with-Windows mark is read
+// from the Startup folder each time, since the user may have removed or moved
+// the shortcut there since the last look.
+void ShowCommandMenu(AppContext& app) {
+    RefreshAutoStartMark(app);
+    app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON);
+}
 
 void Menu_Click(AppContext& app, MenuItem item) {
     if (MenuHandler click = MenuClickHandler(item)) click(app);

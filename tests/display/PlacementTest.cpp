@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "display/Placement.h"
-#include "support/CallMatch.h"
 #include "support/Gadget.h"
 
 namespace tv {
 namespace {
-
-using test::ExpectCalls;
-using test::ExpectSubsequence;
 
 constexpr int kScreen1920 = 1920 * 15, kScreen1080 = 1080 * 15;
 
@@ -85,49 +81,33 @@ struct Step {
 
 TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
     constexpr Point inside{500, 400}, offLeft{5, 400};
-    const test::Expected capture{"SetCapture", {"Form1"}}, release{"ReleaseCapture", {}},
-        menu{"ShowPopupMenu", {"2"}};
+    constexpr Position stays{0, 0}, followed{490 * 15, 395 * 15};  // the grab point is 10, 5
     struct Case {
         const char* what;
         bool pinned;  // HoKo checked
         std::uint8_t dialogOpen;
         std::vector<Step> steps;
-        std::vector<test::Expected> calls;
+        bool captures;  // the mouse is held while the drag runs
+        Position after;
+        bool menu;
         std::uint8_t lastUp;
     };
     const Case cases[] = {
         {"left drag follows the cursor",
-         false, 0,
-         {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 1}},
-         {capture, {"MoveWindow", {"Form1", "490", "395", "102", "*", "true"}}, release},
-         1},
+         false, 0, {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 1}}, true, followed, false, 1},
         {"right release during a left drag ends it, snaps and opens the menu",
-         false, 0,
-         {{Step::Down, 1}, {Step::Move, 1, offLeft}, {Step::Up, 2}},
-         {capture, {"MoveWindow", {"Form1", "-5", "395", "102", "*", "true"}}, release,
-          {"SetFormLeft", {"Form1", "0"}}, menu},
-         2},
+         false, 0, {{Step::Down, 1}, {Step::Move, 1, offLeft}, {Step::Up, 2}}, true, {0, 395 * 15}, true, 2},
         {"right press starts nothing, its release opens the menu",
-         false, 0,
-         {{Step::Down, 2}, {Step::Move, 2, inside}, {Step::Up, 2}},
-         {menu},
-         2},
-        {"middle button does nothing", false, 0, {{Step::Down, 4}, {Step::Move, 4, inside}, {Step::Up, 4}}, {}, 4},
+         false, 0, {{Step::Down, 2}, {Step::Move, 2, inside}, {Step::Up, 2}}, false, stays, true, 2},
+        {"middle button does nothing",
+         false, 0, {{Step::Down, 4}, {Step::Move, 4, inside}, {Step::Up, 4}}, false, stays, false, 4},
         {"a pinned gadget stays, the menu still opens",
-         true, 0,
-         {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 2}},
-         {menu},
-         2},
+         true, 0, {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 2}}, false, stays, true, 2},
         {"an open dialog blocks the drag and the menu",
-         false, 1,
-         {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 2}},
-         {},
-         2},
+         false, 1, {{Step::Down, 1}, {Step::Move, 1, inside}, {Step::Up, 2}}, false, stays, false, 2},
         {"a dialog opening during a drag lets the drag finish",
-         false, 0,
-         {{Step::Down, 1}, {Step::DialogOpens}, {Step::Move, 1, inside}, {Step::Up, 2}},
-         {capture, {"MoveWindow", {"Form1", "490", "395", "102", "*", "true"}}, release},
-         2},
+         false, 0, {{Step::Down, 1}, {Step::DialogOpens}, {Step::Move, 1, inside}, {Step::Up, 2}}, true, followed,
+         false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +116,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         g.fp.Item(MenuItem::HoKo).checked = c.pinned;
         g.app.S.DialogOpen = c.dialogOpen;
         g.fp.ClearCalls();
+        bool captured = false;
         for (const Step& s : c.steps) {
             switch (s.kind) {
                 case Step::Down: g.app.Form1_MouseDown(s.button, 0, 10, 5); break;
@@ -146,8 +127,14 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
                 case Step::Up: g.app.Form1_MouseUp(s.button, 0, 10, 5); break;
                 case Step::DialogOpens: g.app.S.DialogOpen = 1; break;
             }
+            captured = captured || g.fp.captured;
         }
-        ExpectCalls(g.fp.calls, c.calls);
+        EXPECT_EQ(captured, c.captures);
+        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        EXPECT_EQ(r.left, c.after.left);
+        EXPECT_EQ(r.top, c.after.top);
+        EXPECT_EQ(r.width, 1530);
+        EXPECT_EQ(g.fp.Only({"ShowPopupMenu"}).size(), c.menu ? 1u : 0u);
         EXPECT_EQ(g.app.S.Dragging, kNotDragging);
         EXPECT_FALSE(g.fp.captured);
         EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);
@@ -162,20 +149,23 @@ TEST(Placement, PressRecordsTheGrabPointAndMovesAfterTheReleaseDoNothing) {
     EXPECT_EQ(g.app.S.DragX, 37);
     EXPECT_EQ(g.app.S.DragY, 9);
     g.app.Form1_MouseUp(1, 0, 37, 9);
-    g.fp.ClearCalls();
+    const TwipRect before = g.fp.Form(FormId::Form1).rect;
+    g.fp.cursor = {500, 400};
     g.app.Form1_MouseMove(1, 0, 40, 9);  // the button state is not what counts
-    EXPECT_TRUE(g.fp.calls.empty());
+    EXPECT_EQ(g.fp.Form(FormId::Form1).rect, before);
+    EXPECT_FALSE(g.fp.captured);
 }
 
 TEST(Placement, HoKoTogglesThePinOnly) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
+    const fake::FakeForm before = g.fp.Form(FormId::Form1);
     g.app.MenuClick(MenuItem::HoKo);
     EXPECT_TRUE(g.fp.IsChecked(MenuItem::HoKo));
+    EXPECT_EQ(g.fp.Form(FormId::Form1).rect, before.rect);
+    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, before.refreshes);
     g.app.MenuClick(MenuItem::HoKo);
     EXPECT_FALSE(g.fp.IsChecked(MenuItem::HoKo));
-    ExpectCalls(g.fp.calls, {{"SetChecked", {"HoKo", "true"}}, {"SetChecked", {"HoKo", "false"}}});
 }
 
 TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
@@ -184,21 +174,10 @@ TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
         test::Gadget g;
         g.Ini("[FCONF]\r\nLAYERLV=3\r\n");
         g.Start();
-        g.fp.ClearCalls();
         g.app.MenuClick(LayerItem(n));
-
-        std::vector<test::Expected> want = {{"SetExStyle", {"Form1", "524288"}},
-                                            {"SetLayeredAlpha", {"Form1", std::to_string(255 - 32 * n)}}};
-        if (n == 0) {
-            want.push_back({"GetExStyle", {"Form1"}});
-            want.push_back({"SetExStyle", {"Form1", "0"}});
-        }
-        for (int i = 0; i < 8; ++i)
-            want.push_back({"SetChecked", {"Layer(" + std::to_string(i) + ")", i == n ? "true" : "false"}});
-        ExpectCalls(g.fp.calls, want);
-
         EXPECT_EQ(g.app.S.LayerLv, n);
         EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, n == 0 ? 0u : win::WS_EX_LAYERED);
+        EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, 255 - 32 * n);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(g.fp.IsChecked(LayerItem(i)), i == n);
     }
 }
@@ -226,16 +205,8 @@ TEST(Placement, TransparencyAtStartDependsOnTheSystemVersion) {
         EXPECT_EQ(g.fp.IsEnabled(MenuItem::HardP), c.hardP);
         EXPECT_EQ(g.fp.IsEnabled(MenuItem::PcLock), c.pcLock);
         EXPECT_TRUE(g.fp.IsChecked(LayerItem(c.layerLv)));  // the mark stays even where nothing is applied
-        const auto alphas = g.fp.Only({"SetLayeredAlpha"});
-        if (c.alpha < 0) {
-            EXPECT_TRUE(alphas.empty());
-            EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, 0u);
-        } else {
-            ExpectCalls(alphas, {{"SetLayeredAlpha", {"Form1", std::to_string(c.alpha)}}});
-            ExpectSubsequence(g.fp.calls, {{"SetExStyle", {"Form1", "524288"}},
-                                           {"SetLayeredAlpha", {"Form1", std::to_string(c.alpha)}},
-                                           {"SetEnabled", {"FS", "true"}}});
-        }
+        EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, c.alpha < 0 ? 0u : win::WS_EX_LAYERED);
+        EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, c.alpha < 0 ? 255 : c.alpha);
     }
 }
 

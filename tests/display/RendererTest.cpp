@@ -4,13 +4,10 @@
 
 #include "display/BmpFixtures.h"
 #include "resources/BuiltInSheet.h"
-#include "support/CallMatch.h"
 #include "support/Gadget.h"
 
 namespace tv {
 namespace {
-
-using test::Expected;
 
 TEST(Renderer, GaugeLevelIsTheLastLitCell) {
     const std::pair<int, int> cases[] = {{0, -1}, {1, 0},    {5, 0},    {6, 1},     {10, 1},   {50, 9},  {51, 10},
@@ -18,53 +15,53 @@ TEST(Renderer, GaugeLevelIsTheLastLitCell) {
     for (auto [per, level] : cases) EXPECT_EQ(GaugeLevel(per), level) << per;
 }
 
-// The window as startup leaves it, with the recording cleared.
+// The window as startup leaves it, drawn in the given view.
 struct Drawn : test::Gadget {
     explicit Drawn(bool wide = false) {
         fp.SetPower(0, 54, 5000);
         Start();
         app.S.WideView = wide;
         RedrawGadget(app);
-        fp.ClearCalls();
     }
+    fake::FakeForm& Form1() { return fp.Form(FormId::Form1); }
 };
 
 TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     Drawn g;
+    const int refreshes = g.Form1().refreshes;
     g.app.S.WideView = true;
     RedrawGadget(g.app);
-    test::ExpectCalls(g.fp.Only({"SetFormHeight", "SetWindowRegion", "ToolTipNewRect", "ToolTipUpdateText", "RefreshForm"}),
-                      {
-                          {"SetFormHeight", {"Form1", "345"}},
-                          {"SetWindowRegion", {"Form1", "(0,0,102,22)", "(1,22,100,1)"}},
-                          {"ToolTipNewRect", {"*", "Form1", "(0,0,102,23)"}},
-                          {"ToolTipUpdateText", {"*", "Form1", "(0,0,102,23)", std::string("バッテリー使用中: 54% (残り時間 1:23)") + '\0'}},
-                          {"RefreshForm", {"Form1"}},
-                      });
+    EXPECT_EQ(g.Form1().rect.height, 345);
+    ASSERT_TRUE(g.Form1().region.has_value());
+    EXPECT_EQ(g.Form1().region->first, (Rect{0, 0, 102, 22}));
+    EXPECT_EQ(g.Form1().region->second, (Rect{1, 22, 100, 1}));
+    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 23}));
+    EXPECT_EQ(g.fp.tip.text, u"バッテリー使用中: 54% (残り時間 1:23)");
+    EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
 }
 
 TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     Drawn g(true);
+    const auto region = g.Form1().region;
+    const int refreshes = g.Form1().refreshes;
     g.app.S.WideView = false;
     RedrawGadget(g.app);
-    test::ExpectCalls(g.fp.Only({"SetFormHeight", "SetWindowRegion", "ToolTipNewRect", "RefreshForm"}),
-                      {
-                          {"SetFormHeight", {"Form1", "345"}},
-                          {"SetFormHeight", {"Form1", "180"}},
-                          {"ToolTipNewRect", {"*", "Form1", "(0,0,102,12)"}},
-                          {"RefreshForm", {"Form1"}},
-                      });
+    EXPECT_EQ(g.Form1().rect.height, 180);
+    EXPECT_EQ(g.Form1().region, region);
+    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 12}));
+    EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
 }
 
 TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     Drawn g;
+    const int refreshes = g.Form1().refreshes;
     g.app.S.BattPer = 255;
     DrawStatus(g.app);
     EXPECT_EQ(g.app.S.GaugeLv, -1);
     EXPECT_EQ(std::u16string(g.app.S.TrayNid.szTip, 15), std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.app.S.TrayNid.szTip[63], u' ');
-    EXPECT_TRUE(g.fp.Only({"RefreshForm"}).empty());
-    test::ExpectCalls(g.fp.Only({"ToolTipUpdateText"}), {{"ToolTipUpdateText", {"*", "*", "*", std::string("バッテリーが見つかりません。") + '\0'}}});
+    EXPECT_EQ(g.Form1().refreshes, refreshes);
+    EXPECT_EQ(g.fp.tip.text, u"バッテリーが見つかりません。");
 }
 
 // --- Skins ------------------------------------------------------------------
@@ -102,8 +99,13 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     g.Start();
     const PixelBuffer before = g.app.BackBuffer;
     g.fp.files[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+    int raised = g.fp.Form(FormId::Form1).raised, refreshes = g.fp.Form(FormId::Form1).refreshes;
 
+    // Either way the gadget comes to the front and shows the new frame.
     IColor_Click(g.app);
+    EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
+    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
+    raised = g.fp.Form(FormId::Form1).raised;
     EXPECT_TRUE(g.fp.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1, {0, 0, 100, 20}));
     for (int y = 0; y < 20; ++y)
@@ -115,9 +117,8 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     EXPECT_FALSE(g.fp.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
     EXPECT_EQ(g.app.BackBuffer.px, before.px);
-    test::ExpectSubsequence(g.fp.calls, {{"SetTopmost", {"Form1"}}, {"SetChecked", {"IColor", "true"}},
-                                         {"LoadBitmapFile", {}}, {"RefreshForm", {}}, {"ToolTipUpdateText", {}},
-                                         {"SetTopmost", {"Form1"}}, {"SetChecked", {"IColor", "false"}}});
+    EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
+    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 2);
 }
 
 TEST(Renderer, LargeUserSkinIsCutAtTheCanvas) {

@@ -3,7 +3,7 @@ system libraries that the program and the shell load by bare name sit in
 the program's folder, with Wine told to prefer a library found on the search
 path to its own for those names, as Windows does for a library that is not a
 known one. The gadget is taken through its start, the menu, both dialogs,
-the tray icon and the end; no stand-in may have been loaded."""
+the start-with-Windows shortcut (COM), the tray icon and the end; no stand-in may have been loaded."""
 
 import glob
 import os
@@ -54,6 +54,15 @@ def dialog_round_trip(s, key, title):
     s.wait_until(lambda: not sc.dialogs(s, title), 10, "the dialog %r to close" % title)
 
 
+def startup_round_trip(s):
+    """Makes and removes Tavolen.lnk: COM and the shell's link object load here."""
+    sc.choose(s, "w")
+    link = s.wait_until(lambda: sc.probe3(s, "startup")["shortcut"], 10, "Tavolen.lnk")
+    assert link["target"].lower().endswith("\\work\\tavolen.exe"), link
+    sc.choose(s, "w")
+    s.wait_until(lambda: sc.probe3(s, "startup")["shortcut"] is None, 10, "Tavolen.lnk to go")
+
+
 def test_no_library_beside_the_program_runs_inside_it(s):
     plant(s)
     # The control: a program that loads the names without a limited search
@@ -73,6 +82,7 @@ def test_no_library_beside_the_program_runs_inside_it(s):
     s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
     dialog_round_trip(s, "b", AGING_TITLE)
     dialog_round_trip(s, "v", VERSION_TITLE)
+    startup_round_trip(s)
     tray_round_trip(s)
     sc.end_program(s, proc)
     assert markers(s) == {}, "planted libraries ran: %r" % markers(s)

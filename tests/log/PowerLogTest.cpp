@@ -75,17 +75,18 @@ TEST_F(PowerLogTest, PutsNewLinesInFrontOfTheOldOnesThroughOneOpenFile) {
     LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 86,Logging\r\n" + kHead + "AC, 87,App Start\r\n" + old);
     EXPECT_EQ(fp.Only({"OpenFileRW"}).size(), 1u);
-    EXPECT_TRUE(fp.Only({"CloseFile"}).empty());
+    EXPECT_EQ(fp.OpenFileCount(), 1u);
 
     OpenLog(app, LogFileAction::Close);
-    EXPECT_EQ(fp.Only({"CloseFile"}).size(), 1u);
+    EXPECT_EQ(fp.OpenFileCount(), 0u);
     EXPECT_EQ(app.S.LogHandle, 0);
 }
 
 TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
     Start(true, false);
-    test::ExpectCalls(fp.calls, {{"FileExists", {"C:\\Tools\\tv.log"}}, {"OpenFileRW", {"C:\\Tools\\tv.log"}}});
     ASSERT_TRUE(fp.files.count(kLog));
+    EXPECT_EQ(fp.files.size(), 1u);
+    EXPECT_EQ(fp.OpenFileCount(), 1u);
     EXPECT_EQ(LogBytes(), "");
     EXPECT_NE(app.S.LogHandle, 0);
     EXPECT_TRUE(app.S.LogBuf.empty());
@@ -240,7 +241,7 @@ TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
         p.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         EXPECT_EQ(a.S.LogHandle, 0);
-        EXPECT_EQ(p.Only({"CloseFile"}).size(), 1u) << "the handle is given back";
+        EXPECT_EQ(p.OpenFileCount(), 0u) << "the handle is given back";
         const bool denied = error == FileError::PermissionDenied;
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.Item(m).enabled, !denied);
 

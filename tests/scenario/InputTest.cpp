@@ -50,14 +50,12 @@ TEST(DoubleClick, SwitchesTheViewOnlyAfterALeftButtonRelease) {
         test::Gadget g;
         g.Start();
         g.app.S.LastUpButton = c.lastUp;
-        g.fp.ClearCalls();
+        const int refreshes = g.fp.Form(FormId::Form1).refreshes;
         g.app.Form1_DblClick();
         EXPECT_EQ(g.app.S.WideView, c.wideAfter) << int(c.lastUp);
         // Redrawn in full either way, at the height of the view it now shows.
-        const auto heights = g.fp.Only({"SetFormHeight"});
-        ASSERT_FALSE(heights.empty()) << int(c.lastUp);
-        EXPECT_EQ(heights.back().args[1], c.wideAfter ? "345" : "180") << int(c.lastUp);
-        EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u) << int(c.lastUp);
+        EXPECT_EQ(g.fp.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
+        EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << int(c.lastUp);
     }
     test::Gadget g;
     g.Start();

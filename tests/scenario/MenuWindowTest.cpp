@@ -37,6 +37,7 @@ TEST(MenuWindow, HoldsEveryItemInDisplayOrderWithItsCaption) {
         {MenuItem::BR, "バッテリー老化率の設定(&B)..."},
         {MenuItem::BLM, "バッテリー容量低下の通知をする(&M)"},
         {MenuItem::HoKo, "表示位置を固定する(&H)"},
+        {MenuItem::AutoStart, "Windows 起動時に開始する(&W)"},
         {MenuItem::FS, "フォームを透明化(&C)"},
         {MenuItem::Layer0, "100.0%(&1)"},
         {MenuItem::Layer1, "87.5%(&2)"},
@@ -100,6 +101,7 @@ TEST(MenuWindow, DispatchesEachItemToItsCommand) {
         {MenuItem::BR, &ShowAgingDialog},
         {MenuItem::BLM, &BLM_Click},
         {MenuItem::HoKo, &HoKo_Click},
+        {MenuItem::AutoStart, &AutoStart_Click},
         {MenuItem::FS, nullptr},
         {MenuItem::Ber5, nullptr},
         {MenuItem::ReadmeOpen, &ReadmeOpen_Click},
@@ -126,11 +128,10 @@ TEST(MenuWindow, LayerItemsSetTheirOwnLevel) {
 TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
     ShowCommandMenu(g.app);
-    ASSERT_EQ(g.fp.calls.size(), 1u);
-    EXPECT_EQ(g.fp.calls[0].op, "ShowPopupMenu");
-    EXPECT_EQ(g.fp.calls[0].args, std::vector<std::string>{"2"});
+    const auto popups = g.fp.Only({"ShowPopupMenu"});
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
     EXPECT_EQ(g.fp.OpenFileCount(), 0u);
+    EXPECT_TRUE(g.fp.atoms.empty());
+    EXPECT_FALSE(g.fp.hooked);
 
     // Write-at-exit was unchecked only for the last line: the next start has it again.
     test::Gadget next;

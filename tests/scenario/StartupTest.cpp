@@ -18,8 +18,7 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
         g.fp.activateSucceeds = activated;
         EXPECT_FALSE(g.app.Form1_Load());
         // Our own title is gone before the search, so only the running gadget can match.
-        ExpectCalls(g.fp.calls, {{"AnotherInstanceRunning", {}},
-                                 {"SetFormCaption", {"Form1", "FormX"}},
+        ExpectCalls(g.fp.calls, {{"SetFormCaption", {"Form1", "FormX"}},
                                  {"ActivateWindowByTitle", {"Tavolen"}},
                                  {"EndProcessNow", {}}});
         EXPECT_TRUE(g.fp.endedProcess);
@@ -34,17 +33,12 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    ExpectSubsequence(g.fp.calls, {{"AnotherInstanceRunning", {}},
-                                   {"CurrentDirectory", {}},
-                                   {"CreateMenuWindow", {}},
-                                   {"GetProfileString", {"*", "*", "*", "C:\\Tools\\tv.ini"}},
+    ExpectSubsequence(g.fp.calls, {{"CreateMenuWindow", {}},
+                                   {"SetChecked", {"BL", "true"}},
                                    {"SetFormWidth", {"Form1", "1530"}},
-                                   {"SetFormHeight", {"Form1", "360"}},
                                    {"CreateToolTipWindow", {"Form1"}},
-                                   {"GetSystemPowerStatus", {}},
                                    {"ToolTipUpdateText", {}},
                                    {"OpenFileRW", {"C:\\Tools\\tv.log"}},
-                                   {"GetVersion", {}},
                                    {"SetEnabled", {"PcLock", "true"}},
                                    {"WriteFromStart", {}},
                                    {"RegisterHotKey", {"Form1"}},
@@ -53,6 +47,7 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
     EXPECT_EQ(g.fp.calls.back().op, "SetTimer1");
+    EXPECT_EQ(g.app.S.IniFile, u"C:\\Tools\\tv.ini");
     EXPECT_EQ(g.app.S.ScrW, 1920 * 15);
     EXPECT_EQ(g.app.S.ScrH, 1080 * 15);
     // The first sample sees the zero state as its predecessor.
@@ -64,14 +59,18 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
 
 TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
     struct Case {
-        int tpp;
-        const char *width, *height;
+        int tpp, width;
     };
-    for (const Case& c : {Case{15, "1530", "360"}, Case{12, "1224", "288"}, Case{9, "918", "216"}}) {
+    for (const Case& c : {Case{15, 1530}, Case{12, 1224}, Case{9, 918}}) {
         test::Gadget g;
         g.fp.tppX = g.fp.tppY = c.tpp;
         g.Start();
-        ExpectSubsequence(g.fp.calls, {{"SetFormWidth", {"Form1", c.width}}, {"SetFormHeight", {"Form1", c.height}}});
+        // 102 pixels wide; the one-row view is drawn at its height in twips.
+        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        EXPECT_EQ(r.width, c.width) << c.tpp;
+        EXPECT_EQ(r.height, 180) << c.tpp;
+        EXPECT_EQ(g.fp.GetClientRect(FormId::Form1).w, 102) << c.tpp;
+        EXPECT_EQ(g.fp.tip.rect, g.fp.GetClientRect(FormId::Form1)) << c.tpp;  // the tip covers the window
     }
 }
 
@@ -100,11 +99,13 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
 TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
+    g.fp.SetPower(0, 54, 5000);
     g.Start();
-    ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_ADD"}}, {"HideForm", {"Form1"}}, {"GetVersion", {}}});
-    EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());
+    EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());  // not even for a moment
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
-    EXPECT_TRUE(g.fp.trayIconShown);
+    EXPECT_TRUE(g.fp.tray.shown);
+    EXPECT_EQ(g.fp.tray.icon, 6);
+    EXPECT_EQ(fake::Utf8(g.fp.tray.tip), "バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_TRUE(g.fp.timerEnabled);
 }
 

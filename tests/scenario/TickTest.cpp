@@ -1,13 +1,12 @@
 // The 2300 ms tick: change detection, drawing, log entry and the low-battery notice.
 #include <gtest/gtest.h>
 
-#include "support/CallMatch.h"
 #include "support/Gadget.h"
 
 namespace tv {
 namespace {
 
-using test::ExpectCalls;
+using fake::Utf8;
 
 TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     test::Gadget g;
@@ -15,12 +14,15 @@ TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     g.fp.SetPower(0, 54, 5000);
     g.Start();
     const std::u16string logBefore = g.app.S.LogBuf;
-    g.fp.ClearCalls();
+    const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+    const int refreshes = g.fp.Form(FormId::Form1).refreshes;
     g.fp.power.BatteryLifeTime = 4000;  // the remaining time alone is no change
     g.Tick();
-    ExpectCalls(g.fp.calls, {{"GetSystemPowerStatus", {}}, {"RefreshForm", {"Form1"}}});
     EXPECT_EQ(g.app.S.BattTime, 4000);
+    EXPECT_EQ(Utf8(g.fp.tip.text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
+    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
     EXPECT_EQ(g.app.S.LogBuf, logBefore);
+    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
 }
 
 TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
@@ -30,17 +32,14 @@ TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     g.fp.SetPower(0, 25, 5000);
     g.Start();
     EXPECT_EQ(g.app.S.BattPer, 14);
-    g.fp.ClearCalls();
+    const int refreshes = g.fp.Form(FormId::Form1).refreshes;
     g.Tick();
     EXPECT_EQ(g.app.S.OldBattPer, 14);
     EXPECT_EQ(g.app.S.BattPer, 15);
     // Drawn (the tip carries the new value), repainted and logged.
-    bool tipUpdated = false;
-    for (const fake::Call& c : g.fp.Only({"ToolTipUpdateText"}))
-        tipUpdated = tipUpdated || c.args.back().find(" 15%") != std::string::npos;
-    EXPECT_TRUE(tipUpdated);
-    EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u);
-    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
+    EXPECT_NE(Utf8(g.fp.tip.text).find(" 15%"), std::string::npos) << Utf8(g.fp.tip.text);
+    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
+    EXPECT_EQ(Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
 
 TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
@@ -49,12 +48,13 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
         std::uint8_t ac1, per1;
         std::uint32_t seconds1;
         const char* logLine;  // nullptr: no drawing, no entry
+        const char* tip;
     };
     const Case cases[] = {
-        {"plugged in", 1, 54, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 54,Logging\r\n"},
-        {"percentage down", 0, 53, 5000, "05-01-2016 12:34:56,DC, 53,Logging\r\n"},
-        {"both", 1, 55, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 55,Logging\r\n"},
-        {"remaining time only", 0, 54, 1200, nullptr},
+        {"plugged in", 1, 54, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 54,Logging\r\n", "AC 電源使用中: 54%"},
+        {"percentage down", 0, 53, 5000, "05-01-2016 12:34:56,DC, 53,Logging\r\n", "バッテリー使用中: 53% (残り時間 1:23)"},
+        {"both", 1, 55, 0xFFFFFFFF, "05-01-2016 12:34:56,AC, 55,Logging\r\n", "AC 電源使用中: 55%"},
+        {"remaining time only", 0, 54, 1200, nullptr, "バッテリー使用中: 54% (残り時間 1:23)"},
     };
     for (const Case& c : cases) {
         test::Gadget g;
@@ -62,34 +62,36 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
         g.fp.SetPower(0, 54, 5000);
         g.Start();
         const std::u16string logBefore = g.app.S.LogBuf;
-        g.fp.ClearCalls();
+        const int refreshes = g.fp.Form(FormId::Form1).refreshes;
         g.fp.SetPower(c.ac1, c.per1, c.seconds1);
         g.Tick();
-        EXPECT_EQ(g.fp.Only({"ToolTipUpdateText"}).empty(), c.logLine == nullptr) << c.name;
-        EXPECT_EQ(g.fp.Only({"RefreshForm"}).size(), 1u) << c.name;
-        const std::string expectedLog = (c.logLine ? c.logLine : "") + fake::Utf8(logBefore);
-        EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), expectedLog) << c.name;
+        EXPECT_EQ(Utf8(g.fp.tip.text), c.tip) << c.name;
+        EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << c.name;
+        const std::string expectedLog = (c.logLine ? c.logLine : "") + Utf8(logBefore);
+        EXPECT_EQ(Utf8(g.app.S.LogBuf), expectedLog) << c.name;
     }
 }
 
 TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
-    auto modifies = [](test::Gadget& g, std::uint8_t ac) {
-        g.fp.ClearCalls();
+    // The tray's tip as the shell shows it after a tick with this line status.
+    auto trayTip = [](test::Gadget& g, std::uint8_t ac) {
         g.fp.power.ACLineStatus = ac;
         g.Tick();
-        std::size_t n = 0;
-        for (const fake::Call& c : g.fp.Only({"NotifyIcon"})) n += c.args[0] == "NIM_MODIFY";
-        return n;
+        return Utf8(g.fp.tray.tip);
     };
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    const std::size_t idle = modifies(g, 0);
-    EXPECT_EQ(modifies(g, 1), idle + 1);
-    EXPECT_EQ(modifies(g, 1), idle);
+    const std::string onBattery = "バッテリー使用中: 54% (残り時間 1:23)";
+    EXPECT_EQ(trayTip(g, 0), onBattery);
+    EXPECT_EQ(trayTip(g, 1), "AC 電源使用中: 54%");
+    EXPECT_EQ(trayTip(g, 1), "AC 電源使用中: 54%");
+    EXPECT_EQ(g.fp.tray.icon, 6);
+    // Out of tray mode the shell is left alone, whatever it still shows.
     g.Mark(MenuItem::Zyou, false);
-    EXPECT_EQ(modifies(g, 0), 0u);
+    EXPECT_EQ(trayTip(g, 0), "AC 電源使用中: 54%");
+    EXPECT_EQ(Utf8(g.fp.tip.text), onBattery);
 }
 
 TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {

@@ -5,7 +5,6 @@
 #include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 #include "settings/Settings.h"
-#include "support/CallMatch.h"
 
 namespace tv {
 namespace {
@@ -23,29 +22,13 @@ struct SettingsTest : ::testing::Test {
 TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
     fp.files[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
     LoadSettings(app);
-    test::ExpectCalls(fp.calls, {
-        {"GetProfileString", {"POINT", "LEFT", "0", "C:\\Tools\\tv.ini"}},
-        {"SetFormLeft", {"Form1", "1530"}},
-        {"GetProfileString", {"POINT", "TOP", "0", "*"}},
-        {"SetFormTop", {"Form1", "450"}},
-        {"GetProfileString", {"USER", "NAME", "なし", "*"}},
-        {"GetProfileString", {"TRAY", "IN", "FALSE", "*"}},
-        {"SetChecked", {"Zyou", "false"}},
-        {"GetProfileString", {"BCONF", "DROPINFO", "FALSE", "*"}},
-        {"SetChecked", {"BLM", "false"}},
-        {"GetProfileString", {"BCONF", "BLOG", "FALSE", "*"}},
-        {"SetChecked", {"BL", "false"}},
-        {"GetProfileString", {"BCONF", "LAFTER", "FALSE", "*"}},
-        {"SetChecked", {"LK", "false"}},
-        {"GetProfileString", {"BCONF", "OLDBATT%", "0", "*"}},
-        {"GetProfileString", {"FCONF", "LAYERLV", "0", "*"}},
-        {"SetChecked", {"Layer(3)", "true"}},
-        {"GetProfileString", {"FCONF", "SIZEFIX", "FALSE", "*"}},
-        {"SetChecked", {"HoKo", "false"}},
-        {"GetProfileString", {"FCONF", "ICOLOR", "FALSE", "*"}},
-        {"SetChecked", {"IColor", "false"}},
-        {"GetProfileString", {"FCONF", "FMES", "FALSE", "*"}},
-    });
+    EXPECT_EQ(fp.Form(FormId::Form1).rect.left, 1530);
+    EXPECT_EQ(fp.Form(FormId::Form1).rect.top, 450);
+    for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
+        EXPECT_FALSE(fp.IsChecked(m)) << fake::Str(m);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(fp.IsChecked(LayerItem(n)), n == 3) << n;
+    EXPECT_EQ(app.S.AgingRate, 0);
+    EXPECT_FALSE(app.S.WideView);
     EXPECT_EQ(app.S.UserName, u"なし");
     EXPECT_EQ(app.S.LayerLv, 3);
 }
@@ -81,6 +64,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
+        p.tppX = p.tppY = 1;  // a position of any twips is held as it is
         AppContext a(p);
         a.S.IniFile = kIni;
         if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
@@ -89,9 +73,8 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         const std::string key = c.key;
         std::string got;
         auto checked = [&](MenuItem m) { return p.Item(m).checked ? "1" : "0"; };
-        auto last = [&](const char* op) { return p.Only({op}).back().args.back(); };
-        if (key == "LEFT") got = last("SetFormLeft");
-        if (key == "TOP") got = last("SetFormTop");
+        if (key == "LEFT") got = std::to_string(p.Form(FormId::Form1).rect.left);
+        if (key == "TOP") got = std::to_string(p.Form(FormId::Form1).rect.top);
         if (key == "NAME") got = fake::Utf8(a.S.UserName);
         if (key == "IN") got = checked(MenuItem::Zyou);
         if (key == "DROPINFO") got = checked(MenuItem::BLM);
@@ -119,20 +102,12 @@ TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
     app.S.LayerLv = 7;
     app.S.WideView = true;
     SaveSettings(app);
-    test::ExpectCalls(fp.Only({"WriteProfileString"}), {
-        {"WriteProfileString", {"POINT", "LEFT", " 1530", "C:\\Tools\\tv.ini"}},
-        {"WriteProfileString", {"POINT", "TOP", "-15", "*"}},
-        {"WriteProfileString", {"USER", "NAME", "Taro", "*"}},
-        {"WriteProfileString", {"TRAY", "IN", "True", "*"}},
-        {"WriteProfileString", {"BCONF", "DROPINFO", "False", "*"}},
-        {"WriteProfileString", {"BCONF", "BLOG", "False", "*"}},
-        {"WriteProfileString", {"BCONF", "LAFTER", "True", "*"}},
-        {"WriteProfileString", {"FCONF", "LAYERLV", " 7", "*"}},
-        {"WriteProfileString", {"FCONF", "SIZEFIX", "False", "*"}},
-        {"WriteProfileString", {"FCONF", "ICOLOR", "False", "*"}},
-        {"WriteProfileString", {"FCONF", "FMES", "True", "*"}},
-        {"WriteProfileString", {"BCONF", "OLDBATT%", "-7", "*"}},
-    });
+    EXPECT_EQ(IniBytes(),
+              "[POINT]\r\nLEFT= 1530\r\nTOP=-15\r\n"
+              "[USER]\r\nNAME=Taro\r\n"
+              "[TRAY]\r\nIN=True\r\n"
+              "[BCONF]\r\nDROPINFO=False\r\nBLOG=False\r\nLAFTER=True\r\nOLDBATT%=-7\r\n"
+              "[FCONF]\r\nLAYERLV= 7\r\nSIZEFIX=False\r\nICOLOR=False\r\nFMES=True\r\n");
 }
 
 TEST_F(SettingsTest, ANewFileHoldsTheDefaultsInSectionOrder) {

@@ -2,6 +2,7 @@
 // gadget window and their removal at exit.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "shell/HotKeys.h"
@@ -19,15 +20,13 @@ constexpr std::int32_t kAtom1 = -16384, kAtom3 = -16383, kAtom4 = -16382;
 TEST(HotKeys, AtomsAreKeptSignedAndRegisteredWidened) {
     test::Gadget g;
     g.Start();
-    ExpectCalls(g.fp.Only({"GlobalAddAtom", "RegisterHotKey", "HookGadget"}),
-                {{"GlobalAddAtom", {"HOTKEY1"}},
-                 {"GlobalAddAtom", {"HOTKEY3"}},
-                 {"GlobalAddAtom", {"HOTKEY4"}},
-                 {"RegisterHotKey", {"Form1", std::to_string(kAtom1), "8", "76"}},
-                 {"RegisterHotKey", {"Form1", "0", "8", "83"}},
-                 {"RegisterHotKey", {"Form1", std::to_string(kAtom3), "8", "78"}},
-                 {"RegisterHotKey", {"Form1", std::to_string(kAtom4), "8", "80"}},
-                 {"HookGadget", {"Form1"}}});
+    const std::map<std::uint16_t, std::string> atoms = {{0xC000, "HOTKEY1"}, {0xC001, "HOTKEY3"}, {0xC002, "HOTKEY4"}};
+    EXPECT_EQ(g.fp.atoms, atoms);
+    // Win+L, Win+S, Win+N and Win+P.
+    const std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> keys = {
+        {kAtom1, {8, 76}}, {0, {8, 83}}, {kAtom3, {8, 78}}, {kAtom4, {8, 80}}};
+    EXPECT_EQ(g.fp.hotKeys, keys);
+    EXPECT_TRUE(g.fp.hooked);
     EXPECT_EQ(g.app.S.HotKeyId[0], kAtom1);
     EXPECT_EQ(g.app.S.HotKeyId[1], 0);
     EXPECT_EQ(g.app.S.OldWndProc, g.fp.hookedPrevious);
@@ -47,6 +46,9 @@ TEST(HotKeys, ExitUnregistersThenDeletesTheAtomsAndRestoresTheProcedure) {
                  {"GlobalDeleteAtom", {"49154"}},
                  {"UnhookGadget", {"Form1", std::to_string(g.fp.hookedPrevious)}}});
     EXPECT_EQ(g.app.S.OldWndProc, g.fp.hookedPrevious);
+    EXPECT_TRUE(g.fp.atoms.empty());
+    EXPECT_FALSE(g.fp.hooked);
+    EXPECT_EQ(g.fp.restoredProc, g.fp.hookedPrevious);
 }
 
 TEST(HotKeys, UnhookDoesNothingBeforeTheHook) {
@@ -80,7 +82,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
         g.Start();
         g.fp.ClearCalls();
         g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
-        ExpectCalls(g.fp.calls, c.calls);
+        ExpectCalls(test::Launches(g.fp), c.calls);
         EXPECT_EQ(g.app.S.InHandler, kNotInHandler);
     }
 }
@@ -90,7 +92,7 @@ TEST(HotKeys, OnlyHotKeyMessagesAreExamined) {
     g.Start();
     g.fp.ClearCalls();
     g.app.GadgetWndProc(win::WM_MOUSEMOVE, 0xFFFFC001u);
-    EXPECT_TRUE(g.fp.calls.empty());
+    EXPECT_TRUE(test::Launches(g.fp).empty());
 }
 
 TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
@@ -100,13 +102,13 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
     // Win+N twice opens two windows: the flag is cleared after each key.
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
-    EXPECT_EQ(g.fp.Only({"ShellOpen"}).size(), 2u);
+    EXPECT_EQ(g.fp.shellOpened.size(), 2u);
 
     // A message delivered from inside a running action.
     g.fp.ClearCalls();
     g.app.S.InHandler = kInHandler;
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
-    EXPECT_TRUE(g.fp.calls.empty());
+    EXPECT_TRUE(test::Launches(g.fp).empty());
     EXPECT_EQ(g.app.S.InHandler, kInHandler);  // it belongs to the outer call, which clears it
 }
 
@@ -117,7 +119,7 @@ TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {
     g.fp.ClearCalls();
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC002u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
-    ExpectCalls(g.fp.calls,
+    ExpectCalls(test::Launches(g.fp),
                 {{"RunCommandLine",
                   {"\"D:\\Win Dir\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}},
                  {"ShellOpen", {"D:\\Win Dir\\system32\\notepad.exe"}}});

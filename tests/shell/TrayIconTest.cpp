@@ -10,7 +10,7 @@
 namespace tv {
 namespace {
 
-using test::ExpectCalls;
+using fake::Utf8;
 using test::ExpectSubsequence;
 
 constexpr char kTrayMode[] = "[TRAY]\r\nIN=TRUE\r\n";
@@ -34,7 +34,7 @@ TEST(TrayIcon, StartupFillsTheRecordForTheMenuWindowAndKeepsTheTip) {
     EXPECT_EQ(nid.uCallbackMessage, 0x200u);
     EXPECT_EQ(nid.hIcon, 6);
     EXPECT_NE(nid.szTip[0], u'\0');  // put there by the first drawing, before the fixed fields
-    EXPECT_FALSE(g.fp.trayIconShown);
+    EXPECT_FALSE(g.fp.tray.shown);
 }
 
 TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
@@ -43,60 +43,56 @@ TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
     g.fp.SetPower(0, 54, 5000);
     g.Start();
 
-    // The percentage changes and the shell refuses both modifies.
-    g.fp.ClearCalls();
+    const std::string tip45 = "バッテリー使用中: 45% (残り時間 1:23)";
+    ASSERT_EQ(g.fp.tray.icon, 6);
+
+    // The percentage changes and the shell refuses both modifies: the icon is added anew.
     g.fp.trayModifyFailures = 2;
     g.fp.power.BatteryLifePercent = 45;
     g.Tick();
-    ExpectCalls(g.fp.Only({"NotifyIcon", "HideForm"}), {{"NotifyIcon", {"NIM_MODIFY", "5"}},
-                                                         {"HideForm", {"Form1"}},
-                                                         {"NotifyIcon", {"NIM_MODIFY", "5"}},
-                                                         {"NotifyIcon", {"NIM_ADD", "5"}}});
+    EXPECT_TRUE(g.fp.tray.shown);
+    EXPECT_EQ(g.fp.tray.icon, 5);
+    EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
+    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
 
     // The taskbar restarted and lost the icon: the next quiet tick brings it back.
-    g.fp.ClearCalls();
-    g.fp.trayIconShown = false;
+    g.fp.tray = {};
     g.Tick();
-    ExpectCalls(g.fp.Only({"NotifyIcon"}), {{"NotifyIcon", {"NIM_MODIFY", "5"}}, {"NotifyIcon", {"NIM_ADD", "5"}}});
-    EXPECT_TRUE(g.fp.trayIconShown);
+    EXPECT_TRUE(g.fp.tray.shown);
+    EXPECT_EQ(g.fp.tray.icon, 5);
+    EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
 
+    // While the shell keeps it, the icon is only modified.
     g.fp.ClearCalls();
     g.Tick();
-    ExpectCalls(g.fp.Only({"NotifyIcon"}), {{"NotifyIcon", {"NIM_MODIFY", "5"}}});
+    EXPECT_EQ(g.fp.Only({"NotifyIcon"}).size(), 1u);
+    ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_MODIFY", "5"}}});
+    EXPECT_TRUE(g.fp.tray.shown);
 }
 
 TEST(TrayIcon, OutsideTrayModeTheIconFollowsTheChargeWithoutTheShell) {
     test::Gadget g;
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    g.fp.ClearCalls();
     g.fp.power.BatteryLifePercent = 100;
     g.Tick();
-    EXPECT_TRUE(g.fp.Only({"NotifyIcon", "HideForm"}).empty());
+    EXPECT_FALSE(g.fp.tray.shown);
+    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
     EXPECT_EQ(g.app.S.TrayNid.hIcon, 10);
 }
 
 TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
-    const std::vector<test::Expected> restore = {
-        {"NotifyIcon", {"NIM_DELETE"}}, {"SetChecked", {"Zyou", "false"}}, {"ShowForm", {"Form1"}}};
-    // The menu window is brought forward with its input attached to the foreground thread.
-    const std::vector<test::Expected> menu = {{"ForegroundThreadId", {}},
-                                              {"FormThreadId", {"Form2"}},
-                                              {"AttachThreadInput", {"1", "7", "true"}},
-                                              {"SetForeground", {"Form2"}},
-                                              {"AttachThreadInput", {"1", "7", "false"}},
-                                              {"DoEvents", {}},
-                                              {"ShowPopupMenu", {"2"}}};
+    enum Effect { None, Restore, Menu };
     struct Case {
         std::uint8_t dialogOpen;
         std::uint32_t message;
-        std::vector<test::Expected> calls;
+        Effect effect;
     };
     const Case cases[] = {
-        {0, 0x202, restore}, {0, 0x205, menu},     {0, 0x10202, restore},  // the high word is not the message
-        {0, 0x200, {}},      {0, 0x201, {}},       {0, 0x203, {}},
-        {0, 0x204, {}},      {0, 0x206, {}},       {0, 0x208, {}},
-        {1, 0x202, {}},      {1, 0x205, {}},
+        {0, 0x202, Restore}, {0, 0x205, Menu},     {0, 0x10202, Restore},  // the high word is not the message
+        {0, 0x200, None},    {0, 0x201, None},     {0, 0x203, None},
+        {0, 0x204, None},    {0, 0x206, None},     {0, 0x208, None},
+        {1, 0x202, None},    {1, 0x205, None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dialog " << int(c.dialogOpen) << ", message 0x" << std::hex << c.message);
@@ -106,37 +102,47 @@ TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
         g.fp.ClearCalls();
         g.app.S.DialogOpen = c.dialogOpen;
         g.app.TrayCallback(c.message);
-        ExpectCalls(g.fp.calls, c.calls);
-        EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), c.calls.size() != 3);
+        const bool restored = c.effect == Restore;
+        EXPECT_EQ(g.fp.tray.shown, !restored);
+        EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !restored);
+        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, restored);
+        const auto popups = g.fp.Only({"ShowPopupMenu"});
+        if (c.effect != Menu) {
+            EXPECT_TRUE(popups.empty());
+            EXPECT_FALSE(g.fp.foreground.has_value());
+            continue;
+        }
+        // The menu window is brought forward with its input attached to the foreground thread.
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
+        EXPECT_EQ(g.fp.foreground, FormId::Form2);
+        EXPECT_TRUE(g.fp.foregroundWithInput);
+        EXPECT_FALSE(g.fp.inputAttached);
     }
 }
 
 TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     test::Gadget g;
+    g.fp.SetPower(0, 54, 5000);
     g.Start();
     ShowVersionDialog(g.app);
     ASSERT_EQ(g.app.S.DialogOpen, 1);
-    g.fp.ClearCalls();
     g.app.MenuClick(MenuItem::Zyou);
-    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form3"}},
-                                   {"NotifyIcon", {"NIM_ADD"}},
-                                   {"HideForm", {"Form1"}},
-                                   {"SetChecked", {"Zyou", "true"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
-    EXPECT_TRUE(g.fp.trayIconShown);
+    EXPECT_TRUE(g.fp.tray.shown);
+    EXPECT_EQ(g.fp.tray.icon, 6);
+    EXPECT_EQ(Utf8(g.fp.tray.tip), "バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_TRUE(g.fp.IsChecked(MenuItem::Zyou));
 
     ShowVersionDialog(g.app);
-    g.fp.ClearCalls();
     g.app.MenuClick(MenuItem::Zyou);
-    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form3"}},
-                                   {"NotifyIcon", {"NIM_DELETE"}},
-                                   {"ShowForm", {"Form1"}},
-                                   {"SetChecked", {"Zyou", "false"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
-    EXPECT_FALSE(g.fp.trayIconShown);
+    EXPECT_EQ(g.app.S.DialogOpen, 0);
+    EXPECT_FALSE(g.fp.tray.shown);
     EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.IsChecked(MenuItem::Zyou));
 
     // Without a dialog there is nothing to close.
     g.fp.ClearCalls();
@@ -151,8 +157,9 @@ TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
         g.Start();
         g.fp.ClearCalls();
         g.fp.CloseForm(FormId::Form1);
+        // The icon goes before the window that owns it.
         ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_DELETE"}}, {"DestroyForm", {"Form2"}}});
-        EXPECT_FALSE(g.fp.trayIconShown);
+        EXPECT_FALSE(g.fp.tray.shown);
     }
 }
 

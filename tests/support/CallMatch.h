@@ -54,4 +54,9 @@ inline void ExpectSubsequence(const std::vector<fake::Call>& got, const std::vec
     if (j < want.size()) ADD_FAILURE() << "call not found in order: " << want[j].op;
 }
 
+// What the program started outside itself: tools, files, the lock and the screen saver.
+inline std::vector<fake::Call> Launches(const fake::FakePlatform& fp) {
+    return fp.Only({"ShellOpen", "RunCommandLine", "LockWorkStation", "SendScreenSaveCommand"});
+}
+
 }  // namespace tv::test

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CallMatch.h"
 #include "support/Gadget.h"
 #include "ui/VersionDialog.h"
 
@@ -13,7 +12,6 @@ namespace tv {
 namespace {
 
 using fake::Utf8;
-using test::Expected;
 
 constexpr char kAgingTitle[] = "Tavolen - バッテリー老化率の設定";
 constexpr char kAgingPrompt[] =
@@ -39,16 +37,12 @@ TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
     };
     for (const Case c : {Case{25, "25"}, Case{0, "0"}, Case{-5, "-5"}, Case{100, "100"}}) {
         app.S.AgingRate = c.rate;
-        fp.ClearCalls();
         ShowAgingDialog(app);
-        test::ExpectCalls(fp.calls, {
-                                        {"CreateForm", {"Form4"}},
-                                        {"SetTopmost", {"Form4"}},
-                                        {"SetControlText", {"Form4", "Text1", c.text}},
-                                        {"SetFormCaption", {"Form4", kAgingTitle}},
-                                        {"SetControlText", {"Form4", "Label1", kAgingPrompt}},
-                                        {"ShowForm", {"Form4"}},
-                                    });
+        EXPECT_TRUE(Form().visible);
+        EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
+        EXPECT_EQ(Utf8(Control(Ctl::Text1).text), c.text);
+        EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+        EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
         EXPECT_EQ(app.S.DialogOpen, 1);
         EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
         fp.CloseForm(FormId::Form4);
@@ -109,10 +103,8 @@ TEST_F(Form4Test, CommitTable) {
                 EXPECT_EQ(app.S.AgingRate, 7);
                 EXPECT_EQ(app.S.LogBuf, u"");
                 ASSERT_TRUE(fp.FormExists(FormId::Form4));
-                test::ExpectCalls(fp.calls, {
-                                                {"SelectText", {"Form4", "Text1", "0", std::to_string(text.size())}},
-                                                {"SetFocus", {"Form4", "Text1"}},
-                                            });
+                EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
+                EXPECT_EQ(Control(Ctl::Text1).selLength, static_cast<int>(text.size()));
                 EXPECT_EQ(Form().focus, Ctl::Text1);
                 EXPECT_EQ(app.S.DialogOpen, 1);
                 fp.CloseForm(FormId::Form4);
@@ -125,12 +117,16 @@ TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
     ShowAgingDialog(app);
     app.S.AgingRate = 7;
     Type(u"");
-    fp.ClearCalls();
+    fp.SetFocus(FormId::Form4, Ctl::Command2);
     Click(Ctl::Command1);
     EXPECT_TRUE(Key(Ctl::Text1, win::VK_RETURN));
-    EXPECT_TRUE(fp.calls.empty()) << test::Describe(fp.calls.front());
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.AgingRate, 7);
+    EXPECT_EQ(app.S.LogBuf, u"");
+    EXPECT_EQ(app.S.DialogOpen, 1);
+    // Not even taken for a wrong entry: nothing selected, the focus where it was.
+    EXPECT_EQ(Control(Ctl::Text1).selLength, 0);
+    EXPECT_EQ(Form().focus, Ctl::Command2);
 }
 
 TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
@@ -181,8 +177,8 @@ TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
 
 TEST_F(Form4Test, NoticeFor30) {
     ShowLowBatteryNotice(app, 30);
-    test::ExpectCalls(fp.Only({"SetFormWidth", "SetFormHeight"}),
-                      {{"SetFormWidth", {"Form4", "2400"}}, {"SetFormHeight", {"Form4", "1400"}}});
+    EXPECT_EQ(Form().rect.width, 2400);
+    EXPECT_EQ(Form().rect.height, 1395);  // 1400 twips, held in whole pixels
     EXPECT_EQ(app.S.DialogOpen, 1);
     EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
     EXPECT_EQ(Utf8(Form().caption), "Tavolen");
@@ -197,9 +193,8 @@ TEST_F(Form4Test, NoticeFor30) {
     EXPECT_TRUE(Form().visible);
 
     // The hidden box cannot take the focus, so OK gets it.
-    fp.ClearCalls();
+    Form().focus = Ctl::None;
     app.FormGotFocus(FormId::Form4);
-    test::ExpectSubsequence(fp.calls, {{"SetFocus", {"Form4", "Text1"}}, {"SetFocus", {"Form4", "Command1"}}});
     EXPECT_EQ(Form().focus, Ctl::Command1);
 }
 
@@ -229,15 +224,15 @@ TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
 TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     app.S.AgingRate = 20;
     ShowLowBatteryNotice(app, 30);
-    fp.ClearCalls();
     ShowAgingDialog(app);
-    EXPECT_TRUE(fp.Only({"CreateForm", "MoveControl", "SetControlVisible", "SetFormWidth", "SetFormHeight"}).empty());
     EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
     EXPECT_FALSE(Control(Ctl::Text1).visible);
     EXPECT_FALSE(Control(Ctl::Command2).visible);
     EXPECT_EQ(Form().rect.width, 2400);
+    EXPECT_EQ(Form().rect.height, 1395);
+    EXPECT_EQ(Control(Ctl::Label1).left, 180);
     EXPECT_EQ(Control(Ctl::Command1).left, 530);
     EXPECT_EQ(Utf8(Control(Ctl::Text1).text), "20");
 
@@ -320,9 +315,7 @@ TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
     fp.SetControlText(FormId::Form3, Ctl::Text1, u"New");
     ShowAgingDialog(app);
     Type(u"55");
-    fp.ClearCalls();
     CloseDialogsForExit(app);
-    test::ExpectCalls(fp.calls, {{"CloseForm", {"Form3"}}, {"CloseForm", {"Form4"}}});
     EXPECT_FALSE(fp.FormExists(FormId::Form3));
     EXPECT_FALSE(fp.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.DialogOpen, 0);
@@ -330,9 +323,11 @@ TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
     EXPECT_EQ(app.S.UserName, u"Old");
     EXPECT_EQ(app.S.LogBuf, u"");
 
-    fp.ClearCalls();
+    // Again, with nothing open: nothing happens.
     CloseDialogsForExit(app);
-    EXPECT_TRUE(fp.calls.empty());
+    EXPECT_FALSE(fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_EQ(app.S.DialogOpen, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
         {MenuItem::PcLock, {{"LockWorkStation", {}}}},
         {MenuItem::ScrK, {{"SendScreenSaveCommand", {}}}},
         {MenuItem::Syouden, {}},
-        {MenuItem::BLM, {{"SetChecked", {"BLM", "true"}}}},
+        {MenuItem::BLM, {}},
         {MenuItem::ReadmeOpen, {{"ShellOpen", {"C:\\Tools\\readme.txt"}}}},
         {MenuItem::OfSite, {{"ShellOpen", {fake::Utf8(TAVOLEN_OFFICIAL_SITE)}}}},
     };
@@ -45,7 +45,8 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
         g.Start();
         g.fp.ClearCalls();
         g.app.MenuClick(c.item);
-        ExpectCalls(g.fp.calls, c.calls);
+        ExpectCalls(test::Launches(g.fp), c.calls);
+        EXPECT_EQ(g.fp.IsChecked(MenuItem::BLM), c.item == MenuItem::BLM);
     }
 }
 
@@ -55,7 +56,7 @@ TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
     g.Start();
     g.fp.ClearCalls();
     g.app.MenuClick(MenuItem::ReadmeOpen);
-    ExpectCalls(g.fp.calls, {{"ShellOpen", {"C:\\readme.txt"}}});
+    ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {"C:\\readme.txt"}}});
 }
 
 TEST(Commands, BLMTogglesBothWays) {
@@ -71,10 +72,9 @@ TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    g.fp.ClearCalls();
     g.app.MenuClick(MenuItem::BL);
-    ExpectSubsequence(g.fp.calls,
-                      {{"SetChecked", {"BL", "false"}}, {"SetEnabled", {"LK", "false"}}, {"WriteFromStart", {}}});
+    EXPECT_FALSE(g.fp.IsChecked(MenuItem::BL));
+    EXPECT_FALSE(g.fp.IsEnabled(MenuItem::LK));
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
               std::string(kLine) + "Log End\r\n" + kLine + "App Start\r\n");
 
@@ -100,9 +100,8 @@ TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
 
-    g.fp.ClearCalls();
     g.app.MenuClick(MenuItem::LK);
-    ExpectSubsequence(g.fp.calls, {{"SetChecked", {"LK", "false"}}, {"WriteFromStart", {}}});
+    EXPECT_FALSE(g.fp.IsChecked(MenuItem::LK));
     EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileCacheOff");
     EXPECT_NE(g.fp.files[u"C:\\Tools\\tv.log"].bytes.find("LogFileCacheOn"), std::string::npos);
 }
@@ -119,10 +118,11 @@ TEST(Commands, LogOpenWritesTheLogBeforeOpeningIt) {
         g.fp.SetPower(0, 54, 5000);
         g.Start();
         const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
-        g.fp.ClearCalls();
         g.app.MenuClick(MenuItem::LogOpen);
-        ASSERT_FALSE(g.fp.calls.empty());
-        EXPECT_TRUE(test::Matches(g.fp.calls.back(), {"ShellOpen", {"C:\\Tools\\tv.log"}}));
+        // What the user sees in the file opened: everything so far, the new line included.
+        ASSERT_EQ(g.fp.shellOpened.size(), 1u);
+        EXPECT_EQ(g.fp.shellOpened[0].path, u"C:\\Tools\\tv.log");
+        EXPECT_EQ(g.fp.shellOpened[0].bytes, g.fp.files[u"C:\\Tools\\tv.log"].bytes);
         if (c.newLine)
             EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileOpen");
         else

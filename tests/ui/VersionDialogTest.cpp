@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CallMatch.h"
 #include "support/Gadget.h"
 
 namespace tv {
@@ -25,12 +24,10 @@ struct Form3Test : ::testing::Test, test::Gadget {
 
 TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
     ShowVersionDialog(app);
-    test::ExpectCalls(fp.calls, {
-                                    {"CreateForm", {"Form3"}},
-                                    {"SetControlText", {"Form3", "Label8", "なし"}},
-                                    {"SetTopmost", {"Form3"}},
-                                    {"ShowForm", {"Form3"}},
-                                });
+    EXPECT_TRUE(Form().visible);
+    EXPECT_TRUE(Form().topmost);
+    EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
+    EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
     EXPECT_EQ(app.S.DialogOpen, 1);
     EXPECT_EQ(Utf8(Form().caption), "Tavolen - [バージョン情報]");
     EXPECT_FALSE(Control(Ctl::Text1).visible);
@@ -44,9 +41,11 @@ TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
 TEST_F(Form3Test, SecondOpenOnlyBringsItToTheTop) {
     ShowVersionDialog(app);
     app.S.UserName = u"Changed elsewhere";
-    fp.ClearCalls();
+    fp.HideForm(FormId::Form3);
+    fp.SetTopmost(FormId::Form1);  // something else came to the front meanwhile
     ShowVersionDialog(app);
-    test::ExpectCalls(fp.calls, {{"SetTopmost", {"Form3"}}, {"ShowForm", {"Form3"}}});
+    EXPECT_TRUE(Form().visible);
+    EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
     EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
 }
 

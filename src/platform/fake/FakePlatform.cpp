@@ -15,6 +15,7 @@ namespace {
 [[maybe_unused]] std::string Arg(const std::string& s) { return s; }
 std::string Arg(const char* s) { return s ? s : "(null)"; }
 std::string Arg(const std::u16string& s) { return Utf8(s); }
+std::string Arg(std::u16string_view s) { return Utf8(std::u16string(s)); }
 std::string Arg(bool b) { return b ? "true" : "false"; }
 std::string Arg(FormId f) { return Str(f); }
 std::string Arg(MenuItem m) { return Str(m); }
@@ -29,7 +30,7 @@ std::string Arg(T v) {
 
 constexpr const char* kMenuNames[] = {
     "Menu",   "Zyou",   "Bar3",   "DenP",   "HardP",  "PcLock", "ScrK",       "Syouden", "Bar2",
-    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "FS",         "Layer(0)", "Layer(1)",
+    "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "AutoStart", "FS",         "Layer(0)", "Layer(1)",
     "Layer(2)", "Layer(3)", "Layer(4)", "Layer(5)", "Layer(6)", "Layer(7)", "Ber5", "ReadmeOpen", "LogOpen",
     "Bar1",   "OfSite", "Ver",    "Bar4",   "End"};
 static_assert(std::size(kMenuNames) == static_cast<std::size_t>(MenuItem::Count));
@@ -159,7 +160,6 @@ void FakePlatform::SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t
 }
 
 bool FakePlatform::AnotherInstanceRunning() {
-    Rec("AnotherInstanceRunning");
     return anotherInstance;
 }
 bool FakePlatform::ActivateWindowByTitle(const std::u16string& title) {
@@ -171,7 +171,6 @@ void FakePlatform::EndProcessNow() {
     endedProcess = true;
 }
 std::u16string FakePlatform::CurrentDirectory() {
-    Rec("CurrentDirectory");
     return currentDirectory;
 }
 std::u16string FakePlatform::SystemDirectory() { return systemDirectory; }
@@ -263,26 +262,28 @@ void FakePlatform::HideForm(FormId form) {
 void FakePlatform::SetTopmost(FormId form) {
     Rec("SetTopmost", form);
     Form(form).topmost = true;
+    Form(form).raised = ++raises_;
 }
 Rect FakePlatform::GetClientRect(FormId form) {
     const TwipRect& r = Form(form).rect;
     return Rect{0, 0, r.width / tppX, r.height / tppY};
 }
 void FakePlatform::MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) {
-    Rec("MoveWindow", form, x, y, w, h, repaint);
+    Rec("MoveWindowPixels", form, x, y, w, h, repaint);
     Form(form).rect = TwipRect{x * tppX, y * tppY, w * tppX, h * tppY};
 }
 std::uint32_t FakePlatform::GetExStyle(FormId form) {
-    Rec("GetExStyle", form);
     return Form(form).exStyle;
 }
 void FakePlatform::SetExStyle(FormId form, std::uint32_t exStyle) {
     Rec("SetExStyle", form, exStyle);
     Form(form).exStyle = exStyle;
+    if (!(exStyle & win::WS_EX_LAYERED)) Form(form).alpha = 255;  // no longer layered: opaque again
 }
 void FakePlatform::SetLayeredAlpha(FormId form, std::uint8_t alpha) {
     Rec("SetLayeredAlpha", form, alpha);
-    Form(form).alpha = alpha;
+    // As on the system: only a layered window takes an opacity.
+    if (Form(form).exStyle & win::WS_EX_LAYERED) Form(form).alpha = alpha;
 }
 void FakePlatform::SetWindowRegion(FormId form, Rect a, Rect b) {
     Rec("SetWindowRegion", form, a, b);
@@ -298,22 +299,28 @@ void FakePlatform::ReleaseCapture() {
 }
 Point FakePlatform::GetCursorPos() { return cursor; }
 std::uint32_t FakePlatform::ForegroundThreadId() {
-    Rec("ForegroundThreadId");
     return foregroundThread;
 }
-std::uint32_t FakePlatform::FormThreadId(FormId form) {
-    Rec("FormThreadId", form);
+std::uint32_t FakePlatform::FormThreadId(FormId) {
     return ownThread;
 }
 void FakePlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
     Rec("AttachThreadInput", from, to, attach);
+    // Only attaching to the foreground thread lets a window take the foreground.
+    if (to == foregroundThread && from != to) inputAttached = attach;
 }
-void FakePlatform::SetForeground(FormId form) { Rec("SetForeground", form); }
+void FakePlatform::SetForeground(FormId form) {
+    Rec("SetForeground", form);
+    foreground = form;
+    foregroundWithInput = inputAttached;
+}
 
 void FakePlatform::AttachBackBuffer(const PixelBuffer* buffer) { backBuffer = buffer; }
-void FakePlatform::RefreshForm(FormId form) { Rec("RefreshForm", form); }
+void FakePlatform::RefreshForm(FormId form) {
+    Rec("RefreshForm", form);
+    ++Form(form).refreshes;
+}
 bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
-    Rec("LoadBitmapFile", path);
     PixelBuffer whole;
     if (auto it = bitmaps.find(path); it != bitmaps.end()) {
         whole = it->second;
@@ -346,34 +353,64 @@ void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
 }
 void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
 
+bool FakePlatform::StartupShortcutPointsHere() { return startupShortcut.has_value(); }
+void FakePlatform::SetStartupShortcut(bool present, const std::u16string& startIn) {
+    Rec("SetStartupShortcut", present, startIn);
+    if (present)
+        startupShortcut = startIn;
+    else
+        startupShortcut.reset();
+}
+
+constexpr NativeHandle kToolTipHandle = 0x7177;
+
 NativeHandle FakePlatform::CreateToolTipWindow(FormId owner) {
     Rec("CreateToolTipWindow", owner);
-    return 0x7177;
+    tip = FakeToolTip{};
+    tip.created = true;
+    tip.owner = owner;
+    return kToolTipHandle;
 }
-void FakePlatform::ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) {
-    Rec("ToolTipAddTool", tip, owner, client);
+// A message to another window, or about a tool never added, changes nothing.
+void FakePlatform::ToolTipAddTool(NativeHandle handle, FormId owner, Rect client) {
+    Rec("ToolTipAddTool", handle, owner, client);
+    if (handle != kToolTipHandle || !tip.created) return;
+    tip.hasTool = true;
+    tip.owner = owner;
+    tip.rect = client;
 }
-void FakePlatform::ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) {
-    Rec("ToolTipNewRect", tip, owner, client);
+void FakePlatform::ToolTipNewRect(NativeHandle handle, FormId owner, Rect client) {
+    Rec("ToolTipNewRect", handle, owner, client);
+    if (handle == kToolTipHandle && tip.hasTool && owner == tip.owner) tip.rect = client;
 }
-void FakePlatform::ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) {
-    Rec("ToolTipUpdateText", tip, owner, client, text);
+void FakePlatform::ToolTipUpdateText(NativeHandle handle, FormId owner, Rect client, const std::u16string& text) {
+    Rec("ToolTipUpdateText", handle, owner, client, text);
+    // The control shows the text up to its first NUL.
+    if (handle == kToolTipHandle && tip.hasTool && owner == tip.owner) tip.text = text.substr(0, text.find(u'\0'));
 }
 
 bool FakePlatform::NotifyIcon(TrayOp op, const TrayRecord& record) {
-    Rec("NotifyIcon", op, record.hIcon);
+    // The shell reads the tip up to its first NUL; held without allocating, as an idle tick must not.
+    const std::u16string_view tipText(record.szTip, std::char_traits<char16_t>::length(record.szTip));
+    Rec("NotifyIcon", op, record.hIcon, tipText);
     switch (op) {
         case TrayOp::Add:
-            trayIconShown = true;
+            tray.shown = true;
+            tray.icon = record.hIcon;
+            tray.tip.assign(tipText);
             return true;
         case TrayOp::Modify:
             if (trayModifyFailures > 0) {
                 --trayModifyFailures;
                 return false;
             }
-            return trayIconShown;
+            if (!tray.shown) return false;
+            tray.icon = record.hIcon;
+            tray.tip.assign(tipText);
+            return true;
         case TrayOp::Delete:
-            trayIconShown = false;
+            if (!tray.shown) return false;
+            tray = FakeTray{};
             return true;
     }
     return false;
@@ -381,20 +418,38 @@ bool FakePlatform::NotifyIcon(TrayOp op, const TrayRecord& record) {
 
 std::uint16_t FakePlatform::GlobalAddAtom(const char* name) {
     Rec("GlobalAddAtom", name);
+    atoms[nextAtom] = name;
     return nextAtom++;
 }
-void FakePlatform::GlobalDeleteAtom(std::uint16_t atom) { Rec("GlobalDeleteAtom", atom); }
+void FakePlatform::GlobalDeleteAtom(std::uint16_t atom) {
+    Rec("GlobalDeleteAtom", atom);
+    atoms.erase(atom);
+}
+// One registration per identifier: a second one fails, as the system's does.
 void FakePlatform::RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) {
     Rec("RegisterHotKey", form, id, modifiers, vk);
+    hotKeys.emplace(id, std::make_pair(modifiers, vk));
 }
-void FakePlatform::UnregisterHotKey(FormId form, std::int32_t id) { Rec("UnregisterHotKey", form, id); }
+void FakePlatform::UnregisterHotKey(FormId form, std::int32_t id) {
+    Rec("UnregisterHotKey", form, id);
+    hotKeys.erase(id);
+}
 NativeHandle FakePlatform::HookGadget(FormId form) {
     Rec("HookGadget", form);
+    hooked = true;
     return hookedPrevious;
 }
-void FakePlatform::UnhookGadget(FormId form, NativeHandle previous) { Rec("UnhookGadget", form, previous); }
+void FakePlatform::UnhookGadget(FormId form, NativeHandle previous) {
+    Rec("UnhookGadget", form, previous);
+    hooked = false;
+    restoredProc = previous;
+}
 
-void FakePlatform::ShellOpen(const std::u16string& file) { Rec("ShellOpen", file); }
+void FakePlatform::ShellOpen(const std::u16string& file) {
+    Rec("ShellOpen", file);
+    auto it = files.find(file);
+    shellOpened.push_back({file, it == files.end() ? std::nullopt : std::optional<std::string>(it->second.bytes)});
+}
 void FakePlatform::RunCommandLine(const std::u16string& commandLine, int showState) {
     Rec("RunCommandLine", commandLine, showState);
 }
@@ -402,7 +457,6 @@ void FakePlatform::LockWorkStation() { Rec("LockWorkStation"); }
 void FakePlatform::SendScreenSaveCommand() { Rec("SendScreenSaveCommand"); }
 
 bool FakePlatform::FileExists(const std::u16string& path) {
-    Rec("FileExists", path);
     return files.count(path) != 0;
 }
 std::int64_t FakePlatform::FileLength(const std::u16string& path) {
@@ -430,7 +484,6 @@ FileError FakePlatform::OpenFileRW(const std::u16string& path, FileHandle& out) 
     return FileError::None;
 }
 FileError FakePlatform::ReadWholeFile(FileHandle file, std::string& bytes) {
-    Rec("ReadWholeFile", file);
     auto h = handles_.find(file);
     if (h == handles_.end()) return FileError::Other;
     if (files[h->second].readError != FileError::None) return files[h->second].readError;
@@ -438,7 +491,7 @@ FileError FakePlatform::ReadWholeFile(FileHandle file, std::string& bytes) {
     return FileError::None;
 }
 FileError FakePlatform::WriteFromStart(FileHandle file, const std::string& bytes) {
-    Rec("WriteFromStart", file, bytes.size());
+    Rec("WriteFromStart", file, bytes);
     auto h = handles_.find(file);
     if (h == handles_.end()) return FileError::Other;
     std::string& content = files[h->second].bytes;
@@ -483,7 +536,6 @@ std::string FakePlatform::ToAnsi(const std::u16string& text) {
 
 std::u16string FakePlatform::GetProfileString(const std::u16string& section, const std::u16string& key,
                                               const std::u16string& defaultText, const std::u16string& file) {
-    Rec("GetProfileString", section, key, defaultText, file);
     auto it = files.find(file);
     const std::string content = it == files.end() || it->second.locked ? std::string() : it->second.bytes;
     std::string value = IniRead(content, ToAnsi(section), ToAnsi(key), ToAnsi(defaultText));
@@ -520,11 +572,9 @@ void FakePlatform::CommitProfileUpdate(const std::u16string& file) {
 
 DateTime FakePlatform::Now() { return now; }
 OsVersion FakePlatform::GetVersion() {
-    Rec("GetVersion");
     return version;
 }
 bool FakePlatform::GetSystemPowerStatus(PowerStatusRecord& record) {
-    Rec("GetSystemPowerStatus");
     if (!powerOk) return false;
     record = power;
     return true;

@@ -1,6 +1,9 @@
 #pragma once
-// A simulated machine for tests. Every call appends a record of its operation
-// and arguments; queries answer what the test arranged. It asserts nothing.
+// A simulated machine for tests. It keeps the state that the commands leave
+// behind (windows, marks, files, the tray icon, the tip...), so that tests can
+// check the outcome; every command is also recorded, as its name and its
+// arguments in text, for the few places where the order is the behaviour.
+// Queries answer what the test arranged and are not recorded. It asserts nothing.
 
 #include <array>
 #include <map>
@@ -38,12 +41,34 @@ struct FakeForm {
     std::optional<std::pair<Rect, Rect>> region;
     std::map<Ctl, FakeControl> controls;
     Ctl focus = Ctl::None;
+    int raised = 0;     // when SetTopmost last put it in front (0: never); the highest is in front
+    int refreshes = 0;  // frames presented
+};
+
+// The notification-area icon as the shell shows it.
+struct FakeTray {
+    bool shown = false;
+    int icon = -1;      // band icon index
+    std::u16string tip;
+};
+
+struct FakeToolTip {
+    bool created = false, hasTool = false;
+    FormId owner = FormId::Form1;
+    Rect rect{};
+    std::u16string text;
 };
 
 struct FakeFile {
     std::string bytes;
     bool locked = false;  // held by another process without sharing
     FileError readError = FileError::None;  // what reading it answers
+};
+
+// A file the shell was asked to open, with what it held at that moment.
+struct ShellOpened {
+    std::u16string path;
+    std::optional<std::string> bytes;  // none: no such file in the fake
 };
 
 struct MenuState {
@@ -74,14 +99,25 @@ public:
     PowerStatusRecord power{};
     bool powerOk = true;
     int trayModifyFailures = 0;     // that many NIM_MODIFY calls fail
-    bool trayIconShown = false;
+    FakeTray tray;
+    FakeToolTip tip;
     std::uint16_t nextAtom = 0xC000;
     bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
     bool timerEnabled = false;
     int timerInterval = 0;
     bool captured = false;
+    std::optional<FormId> foreground;
+    bool inputAttached = false;             // between the two AttachThreadInput calls
+    bool foregroundWithInput = false;       // the last SetForeground came while input was attached
+    std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
+    std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
+    // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
+    std::optional<std::u16string> startupShortcut;
     NativeHandle hookedPrevious = 0x5150;
+    bool hooked = false;                    // the program's procedure is in front of the gadget's
+    NativeHandle restoredProc = 0;          // what the unhook put back
     std::map<std::u16string, FakeFile> files;
+    std::vector<ShellOpened> shellOpened;
     std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
     std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
     std::array<FakeForm, 4> forms{};
@@ -171,6 +207,9 @@ public:
     void LockWorkStation() override;
     void SendScreenSaveCommand() override;
 
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
+
     bool FileExists(const std::u16string& path) override;
     std::int64_t FileLength(const std::u16string& path) override;
     FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
@@ -216,6 +255,7 @@ private:
     std::map<FileHandle, std::u16string> handles_;
     std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
+    int raises_ = 0;
 };
 
 // Text forms used in the recording.

@@ -7,9 +7,13 @@
 
 #include <shellapi.h>
 
+#include <string>
+
 namespace tv::win32 {
 
 BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data);
 void ShellExecuteOpen(const wchar_t* file, const wchar_t* directory);
+// The user's Startup folder, made first when create is set; empty when unknown.
+std::wstring ShellStartupFolder(bool create);
 
 }  // namespace tv::win32

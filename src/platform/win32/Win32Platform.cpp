@@ -9,9 +9,11 @@
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32SkinBitmap.h"
+#include "platform/win32/Win32StartupShortcut.h"
 #include "platform/win32/Win32SystemQueries.h"
 #include "platform/win32/Win32ToolTip.h"
 #include "platform/win32/Win32Tray.h"
+#include "platform/win32/WideText.h"
 
 namespace tv::win32 {
 
@@ -153,6 +155,17 @@ void Win32Platform::RegisterHotKey(FormId form, std::int32_t id, std::uint32_t m
 void Win32Platform::UnregisterHotKey(FormId form, std::int32_t id) { backend_->hotKeys.Unregister(form, id); }
 NativeHandle Win32Platform::HookGadget(FormId form) { return backend_->hotKeys.Hook(form); }
 void Win32Platform::UnhookGadget(FormId form, NativeHandle previous) { backend_->hotKeys.Unhook(form, previous); }
+
+// --- Start with Windows --------------------------------------------------------------
+
+bool Win32Platform::StartupShortcutPointsHere() { return StartupShortcut().PointsAt(ThisProgramPath()); }
+void Win32Platform::SetStartupShortcut(bool present, const std::u16string& startIn) {
+    const StartupShortcut shortcut;
+    if (present)
+        shortcut.Create(ThisProgramPath(), ToWide(startIn));
+    else
+        shortcut.Remove();
+}
 
 // --- Dialogs -------------------------------------------------------------------------
 

@@ -1,7 +1,8 @@
 #pragma once
 // The real platform: a thin front over one object per concern (the form
 // table, the gadget window and the loop, the menu window, the tray, the
-// tooltip, the hot keys, the dialogs, files and the profile, the system).
+// tooltip, the hot keys, the dialogs, files and the profile, the system, the
+// startup shortcut).
 // The interface's own header says what each method does.
 
 // The program's own headers come before <windows.h>: they name constants
@@ -113,6 +114,10 @@ public:
     void UnregisterHotKey(FormId form, std::int32_t id) override;
     NativeHandle HookGadget(FormId form) override;
     void UnhookGadget(FormId form, NativeHandle previous) override;
+
+    // Start with Windows
+    bool StartupShortcutPointsHere() override;
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
 
     // Dialogs
     void CreateForm(FormId form, const FormDesign& design) override;

@@ -5,13 +5,71 @@
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
 
+#ifdef TAVOLEN_STARTUP_TIMING
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Benchmark builds only: how long each startup step took, in milliseconds,
+// written to startup-timing.txt in the working folder once the Load event is
+// done. "process" is the time from the process's creation to this entry.
+class StartupTiming {
+public:
+    StartupTiming() {
+        QueryPerformanceFrequency(&frequency_);
+        QueryPerformanceCounter(&last_);
+        FILETIME created, exited, kernel, user, now;
+        GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+        GetSystemTimeAsFileTime(&now);
+        const auto ticks = [](const FILETIME& t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+        Print("process", double(ticks(now) - ticks(created)) / 10000.0);
+    }
+    void Step(const char* name) {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        Print(name, double(now.QuadPart - last_.QuadPart) * 1000.0 / double(frequency_.QuadPart));
+        last_ = now;
+    }
+    void Write() const {
+        if (FILE* f = std::fopen("startup-timing.txt", "w")) {
+            std::fputs(text_, f);
+            std::fclose(f);
+        }
+    }
+
+private:
+    void Print(const char* name, double ms) {
+        const std::size_t used = std::strlen(text_);
+        std::snprintf(text_ + used, sizeof text_ - used, "%-20s %8.3f ms\n", name, ms);
+    }
+    LARGE_INTEGER frequency_{}, last_{};
+    char text_[1024] = {};
+};
+}  // namespace
+#define TV_STEP(timing, name) timing.Step(name)
+#else
+#define TV_STEP(timing, name) ((void)0)
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+#ifdef TAVOLEN_STARTUP_TIMING
+    StartupTiming timing;
+#endif
     tv::win32::RestrictDllSearch();
+    TV_STEP(timing, "library search");
     tv::win32::Win32Platform platform(instance);
+    TV_STEP(timing, "platform");
     tv::App app(platform);
     platform.SetEventSink(&app);
+    TV_STEP(timing, "program");
     if (!platform.CreateGadgetWindow()) return 1;
-    if (!app.Form1_Load()) return 0;
+    TV_STEP(timing, "gadget window");
+    const bool loaded = app.Form1_Load();
+    TV_STEP(timing, "Load event");
+#ifdef TAVOLEN_STARTUP_TIMING
+    timing.Write();
+#endif
+    if (!loaded) return 0;
     const int exitCode = platform.Run();
     // No event may reach the program while the platform takes its windows down.
     platform.SetEventSink(nullptr);

@@ -11,9 +11,16 @@
 //                                    its child controls: class, text,
 //                                    screen rectangle, visibility, style, focus and,
 //                                    for edit boxes, the selection
+//   startup                          the user's Startup folder and its Tavolen.lnk,
+//                                    read through the shell's link object: target
+//                                    and Start in folder, or null when it is missing
 // The exit code is 0 when the question could be answered.
 
 #include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cwchar>
 #include <string>
@@ -116,6 +123,36 @@ int Controls(HWND parent) {
 
 }  // namespace
 
+int Startup() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, 0, folder))) {
+        Print("{\"error\":\"no Startup folder\"}");
+        return 1;
+    }
+    const std::wstring path = std::wstring(folder) + L"\\Tavolen.lnk";
+    std::string shortcut = "null";
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES && SUCCEEDED(CoInitialize(nullptr))) {
+        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&link))) &&
+            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
+            wchar_t target[MAX_PATH] = {}, startIn[MAX_PATH] = {};
+            link->GetPath(target, MAX_PATH, nullptr, 0);
+            link->GetWorkingDirectory(startIn, MAX_PATH);
+            shortcut = "{\"target\":" + probe::Quote(target) + ",\"startIn\":" + probe::Quote(startIn) + "}";
+        } else {
+            shortcut = "\"unreadable\"";
+        }
+        if (file) file->Release();
+        if (link) link->Release();
+        CoUninitialize();
+    }
+    Print("{\"folder\":" + probe::Quote(folder) + ",\"shortcut\":" + shortcut + "}");
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argc > 1 ? argv[1] : L"";
     if (verb == L"atom" && argc == 3) {
@@ -145,8 +182,9 @@ int wmain(int argc, wchar_t** argv) {
         Print("{\"activated\":" + probe::Bool(done && GetForegroundWindow() == target) + "}");
         return 0;
     }
+    if (verb == L"startup") return Startup();
     if (verb == L"controls" && argc == 3 && ParseNumber(argv[2], hwnd))
         return Controls(reinterpret_cast<HWND>(static_cast<INT_PTR>(hwnd)));
-    Print("{\"error\":\"usage: tvprobe3 atom NAME | post TITLE CLASS MSG WPARAM LPARAM | controls HWND\"}");
+    Print("{\"error\":\"usage: tvprobe3 atom NAME | post TITLE CLASS MSG WPARAM LPARAM | controls HWND | startup\"}");
     return 2;
 }

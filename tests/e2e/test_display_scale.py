@@ -71,7 +71,7 @@ def drag_follows_the_mouse_and_snaps_flush(s, dpi):
     start(s)
     drops = [  # where the mouse delta takes the gadget, where it ends
         ((300, 200), (300, 200)),
-        ((1000, 300), (harness.SCREEN[0] - w, 300)),  # past the right edge
+        ((900, 300), (harness.SCREEN[0] - w, 300)),  # past the right edge
     ]
     for target, expected in drops:
         # Grabbed in the middle of the window as it is, so that a wrong size

@@ -89,4 +89,15 @@ const IconImage& BandIcon(int k) {
 // The same standard palette as the program icon.
 std::span<const std::uint32_t, 16> BandIconPalette() { return AppIconPalette(); }
 
+IconBitmap BandIconBitmap(int k, int size) {
+    const IconImage& image = BandIcon(k);
+    const auto palette = BandIconPalette();
+    std::array<std::uint32_t, kBandIconSize * kBandIconSize> art{};
+    for (int y = 0; y < kBandIconSize; ++y)
+        for (int x = 0; x < kBandIconSize; ++x)
+            if (!image.transparent[y][x])
+                art[static_cast<std::size_t>(y * kBandIconSize + x)] = kIconOpaque | palette[image.colorIndex[y][x] & 15];
+    return ScaleIconArt(art, kBandIconSize, size);
+}
+
 }  // namespace tv

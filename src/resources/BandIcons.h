@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "resources/IconBitmap.h"
+
 namespace tv {
 
 inline constexpr int kBandIconSize = 16;
@@ -32,5 +34,8 @@ struct IconImage {
 const IconImage& BandIcon(int k);
 // The standard VGA colours (0x00RRGGBB) in the order of the system's 16-colour palette.
 std::span<const std::uint32_t, 16> BandIconPalette();
+// Icon k at size by size pixels, the shell's small-icon size for the DPI (16,
+// 20, 24, 28, 32, 40 or 48): the art at IconScaleFactor, centred.
+IconBitmap BandIconBitmap(int k, int size);
 
 }  // namespace tv

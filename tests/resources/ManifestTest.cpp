@@ -16,18 +16,14 @@ std::string Manifest() {
     return text.str();
 }
 
-// Each entry with the namespace its system looks in; a wrong namespace is
-// silently ignored and the system stretches the gadget with a blur.
-TEST(Manifest, DeclaresPerMonitorAwarenessForEverySystem) {
+// The window draws the gadget at its 96-DPI size, so the system must stretch it
+// on a larger scale: any awareness entry would leave it tiny there.
+TEST(Manifest, DeclaresNoDpiAwareness) {
     const std::string manifest = Manifest();
     ASSERT_FALSE(manifest.empty()) << "src/resources/Tavolen.manifest is missing";
-    constexpr const char* kEntries[] = {
-        "<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n    <windowsSettings>",
-        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
-        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
-        "PerMonitor</dpiAwareness>",
-    };
-    for (const char* entry : kEntries) EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
+    EXPECT_NE(manifest.find("<compatibility"), std::string::npos);
+    for (const char* entry : {"<dpiAware", "<dpiAwareness", "<windowsSettings"})
+        EXPECT_EQ(manifest.find(entry), std::string::npos) << entry;
 }
 
 }  // namespace

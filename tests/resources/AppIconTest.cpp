@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../tools/Png.h"
+
 namespace tv {
 namespace {
 
@@ -56,7 +58,8 @@ std::uint32_t U16(const std::string& b, std::size_t at) {
 std::uint32_t U32(const std::string& b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
 
 // Reads the icon file back the way the system does and compares every pixel
-// and mask bit with the pictures: the 4-bit images first, then the 32-bit ones.
+// and mask bit with the pictures: the 4-bit images first, then the 32-bit ones,
+// the large ones as PNG files.
 TEST(AppIcon, IconFileDecodesBackToThePictures) {
     const std::string file = AppIconFile();
     const auto pictures = AppIconPictures();
@@ -83,6 +86,16 @@ TEST(AppIcon, IconFileDecodesBackToThePictures) {
         end = offset + bytes;
         ASSERT_LE(end, file.size());
 
+        const bool stored = size >= 64;
+        EXPECT_EQ(file.compare(offset, 8, "\x89PNG\r\n\x1a\n") == 0, stored);
+        if (stored) {
+            const auto image = png::Decode(std::string_view(file).substr(offset, bytes));
+            ASSERT_TRUE(image.has_value());
+            ASSERT_EQ(image->width, size);
+            ASSERT_EQ(image->height, size);
+            EXPECT_TRUE(image->argb == AppIconBitmap(size).argb);
+            continue;
+        }
         const std::size_t dib = offset;
         EXPECT_EQ(U32(file, dib), 40u);
         EXPECT_EQ(U32(file, dib + 4), static_cast<std::uint32_t>(size));
@@ -122,6 +135,10 @@ TEST(AppIcon, IconFileDecodesBackToThePictures) {
     }
     EXPECT_EQ(end, file.size());
 }
+
+// The program file embeds the icon file whole: uncompressed, its 256 image
+// alone would take a quarter of a megabyte.
+TEST(AppIcon, IconFileStaysSmall) { EXPECT_LT(AppIconFile().size(), 32u * 1024); }
 
 // Every true-colour size is one of the two pictures in whole blocks, centred:
 // the one that covers the most, the more detailed on a tie.

@@ -2,6 +2,10 @@
 file(GLOB TAVOLEN_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "(WinMain|LeanRuntime)\\.cpp$")
 file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
+# The resource compiler reports no dependencies: a changed manifest or icon
+# file must still rebuild the resources.
+set(TAVOLEN_RC_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/Tavolen.manifest ${CMAKE_SOURCE_DIR}/src/resources/AppIcon.ico)
+set_source_files_properties(${TAVOLEN_RC} PROPERTIES OBJECT_DEPENDS "${TAVOLEN_RC_DEPENDS}")
 add_library(tavolen_win32 STATIC ${TAVOLEN_WIN32_SOURCES})
 # The common controls and the shell are loaded at run time from the system
 # folder, after the library search is limited; they are not linked.

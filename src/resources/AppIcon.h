@@ -30,9 +30,5 @@ std::span<const int> AppIconTrueColourSizes();
 // The icon at size by size pixels, from the picture that covers the most of
 // it at a whole factor (the more detailed one on a tie).
 IconBitmap AppIconBitmap(int size);
-// The pictures as the bytes of an icon file: one 4-bit image with its AND mask
-// each, then a 32-bit image with alpha at each true-colour size, with an AND
-// mask below 64 pixels and as a compressed PNG from 64 on.
-std::string AppIconFile();
 
 }  // namespace tv

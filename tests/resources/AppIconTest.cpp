@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppIconFile.h"
 #include "resources/Palette.h"
 #include "../../tools/Png.h"
 

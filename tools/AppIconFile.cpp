@@ -2,7 +2,8 @@
 // the tests use this, so the program carries neither it nor the PNG coder.
 #include <string>
 
-#include "../../tools/Png.h"
+#include "AppIconFile.h"
+#include "Png.h"
 #include "resources/AppIcon.h"
 #include "resources/Palette.h"
 

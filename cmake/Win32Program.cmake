@@ -33,9 +33,12 @@ if(MINGW)
   target_sources(Tavolen PRIVATE src/platform/win32/LeanRuntime.cpp)
   # Sections aligned to pages in the file, too: Windows and Wine can then map
   # the image straight from the file, where with the default 512 bytes Wine
-  # copies all of it into private memory.
+  # copies all of it into private memory. The small writable sections are
+  # merged into one, so that fewer of them are padded to a page.
   target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode
-    -Wl,--tsaware -Wl,--gc-sections -Wl,--file-alignment,4096)
+    -Wl,--tsaware -Wl,--gc-sections -Wl,--file-alignment,4096
+    "-Wl,-T,${CMAKE_CURRENT_SOURCE_DIR}/cmake/OneDataSection.ld")
+  set_property(TARGET Tavolen APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/OneDataSection.ld")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(Tavolen PRIVATE -Wl,--large-address-aware)
   endif()

@@ -17,7 +17,8 @@ tv_build_host -DBUILD_TESTING=ON
 tv_say "Host tests"
 ctest --test-dir "$TV_BUILD/host" --output-on-failure -j "$TV_JOBS" || status=1
 
-tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+# The Wine tests run against the flags of the exe that ships (MinSizeRel).
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine)"
 # The Windows-side tests run in a fresh copy of the prepared prefix on a
 # virtual display; each end-to-end test makes its own prefix and display.

@@ -36,7 +36,7 @@ python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
 # The 32-bit build compiles everything, tests included; this Wine runs only
 # 64-bit programs, so only the check of its import table runs.
 tv_build_i686 -DBUILD_TESTING=ON
-ctest --test-dir "$TV_BUILD/mingw-i686" --output-on-failure --no-tests=error -R '^win32\.imports$' || status=1
+ctest --test-dir "$TV_BUILD/mingw-i686" --output-on-failure --no-tests=error -R '^win32\.(imports|layout)$' || status=1
 
 tv_say "Idle tick benchmark (allocations)"
 bench=$TV_BUILD/host/bench/tavolen_bench

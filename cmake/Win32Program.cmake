@@ -11,7 +11,7 @@ target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 
 add_executable(Tavolen WIN32 src/platform/win32/WinMain.cpp ${TAVOLEN_RC})
 target_link_libraries(Tavolen PRIVATE tavolen_win32)
-option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to tv-startup.txt (benchmark builds)" OFF)
+option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to startup-timing.txt (benchmark builds)" OFF)
 if(TAVOLEN_STARTUP_TIMING)
   target_compile_definitions(tavolen_win32 PUBLIC TAVOLEN_STARTUP_TIMING)
 endif()

@@ -59,7 +59,8 @@ run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/host" -extra-arg=-Wno-unknown-
   echo "clang-tidy: FAILED, see $TV_BUILD/host/clang-tidy.log"
 }
 
-tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+# The Wine tests run against the flags of the exe that ships (MinSizeRel).
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine)"
 # The Windows-side tests run in a fresh copy of the prepared prefix on a
 # virtual display; each end-to-end test makes its own prefix and display.
@@ -79,7 +80,7 @@ tv_flaky_summary "$TV_BUILD/mingw-x86_64/wine-tests.log"
 # The 32-bit build compiles everything, tests included; this Wine runs only
 # 64-bit programs, so only the check of its import table runs.
 tv_build_i686 -DBUILD_TESTING=ON
-ctest --test-dir "$TV_BUILD/mingw-i686" --output-on-failure --no-tests=error -R '^win32\.imports$' || status=1
+ctest --test-dir "$TV_BUILD/mingw-i686" --output-on-failure --no-tests=error -R '^win32\.(imports|layout)$' || status=1
 
 tv_say "Idle tick benchmark (allocations)"
 bench=$TV_BUILD/host/bench/tavolen_bench

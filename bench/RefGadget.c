@@ -8,6 +8,37 @@
 #ifdef REF_WITH_TOOLTIP
 #include <commctrl.h>
 #endif
+#ifdef TAVOLEN_STARTUP_TIMING
+#include <stdio.h>
+
+/* Benchmark builds only, as in the gadget: the time from the process's
+   creation to wWinMain and from there until the window is shown, in
+   startup-timing.txt in the working folder. */
+static LARGE_INTEGER g_frequency, g_entry;
+static double g_process_ms;
+
+static void TimingStart(void) {
+    FILETIME created, exited, kernel, user, now;
+    QueryPerformanceFrequency(&g_frequency);
+    QueryPerformanceCounter(&g_entry);
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    GetSystemTimeAsFileTime(&now);
+    g_process_ms = (double)((((ULONGLONG)now.dwHighDateTime << 32) | now.dwLowDateTime) -
+                            (((ULONGLONG)created.dwHighDateTime << 32) | created.dwLowDateTime)) / 10000.0;
+}
+
+static void TimingWrite(void) {
+    LARGE_INTEGER now;
+    FILE* f;
+    QueryPerformanceCounter(&now);
+    if ((f = fopen("startup-timing.txt", "w")) != NULL) {
+        fprintf(f, "%-20s %8.3f ms\n", "process", g_process_ms);
+        fprintf(f, "%-20s %8.3f ms\n", "window shown",
+                (double)(now.QuadPart - g_entry.QuadPart) * 1000.0 / (double)g_frequency.QuadPart);
+        fclose(f);
+    }
+}
+#endif
 
 static SYSTEM_POWER_STATUS g_status;
 
@@ -37,6 +68,9 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 int WINAPI wWinMain(HINSTANCE inst, HINSTANCE prev, PWSTR cmd, int show) {
     (void)prev;
     (void)cmd;
+#ifdef TAVOLEN_STARTUP_TIMING
+    TimingStart();
+#endif
     WNDCLASSW wc = {0};
     wc.lpfnWndProc = WndProc;
     wc.hInstance = inst;
@@ -60,6 +94,9 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE prev, PWSTR cmd, int show) {
 #endif
     GetSystemPowerStatus(&g_status);
     ShowWindow(hwnd, show == SW_HIDE ? SW_SHOW : show);
+#ifdef TAVOLEN_STARTUP_TIMING
+    TimingWrite();
+#endif
     SetTimer(hwnd, 1, 2300, NULL);
     MSG m;
     while (GetMessageW(&m, NULL, 0, 0) > 0) {

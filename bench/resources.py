@@ -130,6 +130,8 @@ def main():
                         help="the end-to-end probe, which the harness uses to start the desktop")
     parser.add_argument("--bare", default="",
                         help="the bare reference, RefGadget.exe, measured in each round as a second line")
+    parser.add_argument("--variant", default="",
+                        help="another build of Tavolen.exe (linked another way, say), measured in each round too")
     parser.add_argument("--pairs", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=60)
     args = parser.parse_args()
@@ -141,6 +143,8 @@ def main():
     programs = [("reference", args.reference, "RefGadget"), ("tavolen", args.gadget, "Tavolen")]
     if args.bare:
         programs.append(("bare", args.bare, "RefGadget"))
+    if args.variant:
+        programs.append(("variant", args.variant, "Tavolen"))
     runs = {kind: [] for kind, _, _ in programs}
     for pair in range(args.pairs):
         for kind, exe, title in programs:

@@ -2,6 +2,10 @@
 file(GLOB TAVOLEN_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
 list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "(WinMain|LeanRuntime)\\.cpp$")
 file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
+# The resource compiler reports no dependencies: a changed manifest or icon
+# file must still rebuild the resources.
+set(TAVOLEN_RC_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/Tavolen.manifest ${CMAKE_SOURCE_DIR}/src/resources/AppIcon.ico)
+set_source_files_properties(${TAVOLEN_RC} PROPERTIES OBJECT_DEPENDS "${TAVOLEN_RC_DEPENDS}")
 add_library(tavolen_win32 STATIC ${TAVOLEN_WIN32_SOURCES})
 # The common controls and the shell are loaded at run time from the system
 # folder, after the library search is limited; they are not linked.
@@ -11,7 +15,7 @@ target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 
 add_executable(Tavolen WIN32 src/platform/win32/WinMain.cpp ${TAVOLEN_RC})
 target_link_libraries(Tavolen PRIVATE tavolen_win32)
-option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to tv-startup.txt (benchmark builds)" OFF)
+option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to startup-timing.txt (benchmark builds)" OFF)
 if(TAVOLEN_STARTUP_TIMING)
   target_compile_definitions(tavolen_win32 PUBLIC TAVOLEN_STARTUP_TIMING)
 endif()
@@ -33,9 +37,12 @@ if(MINGW)
   target_sources(Tavolen PRIVATE src/platform/win32/LeanRuntime.cpp)
   # Sections aligned to pages in the file, too: Windows and Wine can then map
   # the image straight from the file, where with the default 512 bytes Wine
-  # copies all of it into private memory.
+  # copies all of it into private memory. The small writable sections are
+  # merged into one, so that fewer of them are padded to a page.
   target_link_options(Tavolen PRIVATE -static -static-libgcc -static-libstdc++ -municode
-    -Wl,--tsaware -Wl,--gc-sections -Wl,--file-alignment,4096)
+    -Wl,--tsaware -Wl,--gc-sections -Wl,--file-alignment,4096
+    "-Wl,-T,${CMAKE_CURRENT_SOURCE_DIR}/cmake/OneDataSection.ld")
+  set_property(TARGET Tavolen APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/OneDataSection.ld")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(Tavolen PRIVATE -Wl,--large-address-aware)
   endif()

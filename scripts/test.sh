@@ -75,8 +75,9 @@ tv_wine_tests() {
   ) >"$dir/wine-tests.log" 2>&1
 }
 
-tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
-tv_build_i686 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+# The Wine tests run against the flags of the exes that ship (MinSizeRel).
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_i686 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine, x86_64 and i686 side by side)"
 # One after the other: the first call makes the shared cached prefix.
 for arch in x86_64 i686; do

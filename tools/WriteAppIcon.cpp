@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "resources/AppIcon.h"
+#include "AppIconFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,10 +1,13 @@
 #pragma once
 // The pictures of the program's icon group "APPICON": a battery whose gauge
-// cells light in the gadget's colours, at 32 by 32 and 16 by 16 pixels of 16 colours.
+// cells light in the gadget's colours, drawn at 32 by 32 and 16 by 16 pixels
+// of 16 colours, and scaled from those to the true-colour sizes.
 
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "resources/IconBitmap.h"
 
 namespace tv {
 
@@ -22,7 +25,10 @@ struct IconPicture {
 
 // The 32 by 32 picture first, then the 16 by 16 one.
 std::span<const IconPicture> AppIconPictures();
-// The pictures as the bytes of an icon file: one 4-bit image with its AND mask each.
-std::string AppIconFile();
+// The sizes of the icon file's 32-bit images with alpha.
+std::span<const int> AppIconTrueColourSizes();
+// The icon at size by size pixels, from the picture that covers the most of
+// it at a whole factor (the more detailed one on a tie).
+IconBitmap AppIconBitmap(int size);
 
 }  // namespace tv

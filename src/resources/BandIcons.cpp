@@ -84,4 +84,15 @@ const IconImage& BandIcon(int k) {
     return kIcons[static_cast<std::size_t>(k)];
 }
 
+IconBitmap BandIconBitmap(int k, int size) {
+    const IconImage& image = BandIcon(k);
+    const auto& palette = kVgaPalette;
+    std::array<std::uint32_t, static_cast<std::size_t>(kBandIconSize) * kBandIconSize> art{};
+    for (int y = 0; y < kBandIconSize; ++y)
+        for (int x = 0; x < kBandIconSize; ++x)
+            if (!image.transparent[y][x])
+                art[static_cast<std::size_t>(y) * kBandIconSize + static_cast<std::size_t>(x)] = kIconOpaque | palette[image.colorIndex[y][x] & 15];
+    return ScaleIconArt(art, kBandIconSize, size);
+}
+
 }  // namespace tv

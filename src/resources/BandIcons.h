@@ -6,6 +6,8 @@
 
 #include "resources/Palette.h"
 
+#include "resources/IconBitmap.h"
+
 namespace tv {
 
 inline constexpr int kBandIconSize = 16;
@@ -31,5 +33,8 @@ struct IconImage {
 
 // Icon k, 0 to 10; k outside that range gives icon 0.
 const IconImage& BandIcon(int k);
+// Icon k at size by size pixels, the shell's small-icon size for the DPI (16,
+// 20, 24, 28, 32, 40 or 48): the art at IconScaleFactor, centred.
+IconBitmap BandIconBitmap(int k, int size);
 
 }  // namespace tv

@@ -35,7 +35,7 @@ inline ::testing::AssertionResult MatchesGolden(const png::Image& got, const std
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const auto want = png::DecodeStored(bytes.str());
+    const auto want = png::Decode(bytes.str());
     if (!want) return ::testing::AssertionFailure() << "no readable golden " << path << " (TV_UPDATE_GOLDENS=1 writes it)";
 
     const std::string actual = ::testing::TempDir() + name + ".actual.png";

@@ -194,6 +194,43 @@ def prepare_prefix(wine, prefix):
         ready.write(time.strftime("%Y-%m-%d %H:%M:%S\n"))
 
 
+DESKTOP_KEY = "[Control Panel\\\\Desktop]"
+
+
+def set_logical_dpi(prefix, dpi):
+    """Makes every program of the prefix run at that many dots per inch.
+    Wine reads LogPixels once, when the wineserver starts, so it goes into the
+    stopped prefix's registry file; the desktop process and its tray then
+    start with it like everything else."""
+    path = os.path.join(prefix, "user.reg")
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    value = '"LogPixels"=dword:%08x' % dpi
+    heads = [i for i, line in enumerate(lines) if line.split(" ")[0] == DESKTOP_KEY]
+    if not heads:
+        lines[-1:-1] = ["", DESKTOP_KEY + " 0", value]
+    else:
+        at = heads[0] + 1
+        while at < len(lines) and lines[at].startswith("#"):
+            at += 1
+        end = at
+        while end < len(lines) and lines[end].strip() and not lines[end].startswith("["):
+            end += 1
+        body = [line for line in lines[at:end] if not line.startswith('"LogPixels"=')]
+        lines[at:end] = [value] + body
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write("\n".join(lines))
+
+
+def at_dpi(dpi, check):
+    """A test that runs check(session, dpi) in a prefix set to that DPI."""
+    def test(s):
+        return check(s, dpi)
+    test.dpi = dpi
+    test.__name__ = "%s_at_%d_dpi" % (check.__name__, dpi)
+    return test
+
+
 # --- fake battery -------------------------------------------------------------
 
 class Battery:
@@ -275,9 +312,10 @@ class Session:
     """One run of Windows programs: prefix copy, display, working directory,
     battery. Everything it starts is ended by close(), also on failure."""
 
-    def __init__(self, options, name):
+    def __init__(self, options, name, dpi=None):
         self.options = options
         self.name = name
+        self.dpi = dpi
         self.wine = wine_program()
         self.procs = []
         self.display = None
@@ -286,6 +324,8 @@ class Session:
         try:
             self.prefix = os.path.join(self.root, "prefix")
             subprocess.run(["cp", "-a", cached_prefix(), self.prefix], check=True)
+            if dpi is not None:
+                set_logical_dpi(self.prefix, dpi)
             self.workdir = os.path.join(self.root, "work")
             os.mkdir(self.workdir)
             self.battery = Battery()
@@ -295,6 +335,10 @@ class Session:
             # program under test: two first processes racing to start them
             # can hang.
             self.windows("")
+            if dpi is not None:
+                seen = self.probe("dpi")
+                if seen.get("system") != dpi:
+                    raise RuntimeError("the prefix runs at %r, not at %d DPI" % (seen, dpi))
         except BaseException:
             self.close()
             raise
@@ -542,7 +586,7 @@ def main(namespace):
         log("RUN ", name)
         session = None
         try:
-            session = Session(options, name)
+            session = Session(options, name, getattr(test, "dpi", None))
             atexit.register(session.close)
             test(session)
             log("PASS", name)

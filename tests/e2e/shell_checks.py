@@ -96,6 +96,23 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
+def ink_runs(picture):
+    """The bands of rows that hold anything but the background colour of the
+    picture's top-left corner: one band for each line of text."""
+    background = picture[0][0]
+    runs, start = [], None
+    for y, row in enumerate(picture):
+        inked = any(p != background for p in row)
+        if inked and start is None:
+            start = y
+        if not inked and start is not None:
+            runs.append((start, y))
+            start = None
+    if start is not None:
+        runs.append((start, len(picture)))
+    return runs
+
+
 # the command menu, with real keys
 
 def open_menu(s):

@@ -162,23 +162,6 @@ def test_japanese_user_name_is_saved_in_the_ansi_code_page(s):
     assert sc.ini(s)["USER"]["NAME"] == "山田".encode("cp932")
 
 
-def ink_runs(picture):
-    """The bands of rows that hold anything but the background colour of the
-    picture's top-left corner: one band for each line of text."""
-    background = picture[0][0]
-    runs, start = [], None
-    for y, row in enumerate(picture):
-        inked = any(p != background for p in row)
-        if inked and start is None:
-            start = y
-        if not inked and start is not None:
-            runs.append((start, y))
-            start = None
-    if start is not None:
-        runs.append((start, len(picture)))
-    return runs
-
-
 def test_aging_prompt_shows_its_last_line(s):
     s.battery.on_mains(percent=80)
     proc = s.start_gadget()
@@ -194,7 +177,7 @@ def test_aging_prompt_shows_its_last_line(s):
     assert h > 735 // 15, label
     assert dx <= x and x + w <= dx + dw and dy <= y and y + h <= dy + dh, (label, dialog)
     assert y + h <= sc.control(s, dialog, "Edit")["rect"][1], label
-    runs = ink_runs(s.pixels((x, y, w, h)))
+    runs = sc.ink_runs(s.pixels((x, y, w, h)))
     # Four lines or more (the first may wrap), the last one whole, with a
     # blank row between it and the label's bottom edge.
     assert len(runs) >= 4, runs

@@ -44,4 +44,20 @@ def test_probe_reads_another_process(s):
     s.screenshot("standin-popup")
 
 
+def prefix_dpi_reaches_every_program(s, dpi):
+    # The session already refused to start unless the probe saw the DPI;
+    # a window of a program started later is created at it as well.
+    if not s.options.standin:
+        raise harness.Skip("no stand-in program")
+    s.start(s.options.standin)
+    s.wait_until(lambda: s.visible_window("TvStandIn"), 60, "the stand-in window")
+    seen = s.probe("dpi", "TvStandIn")
+    assert (seen["system"], seen["systemY"], seen["window"]) == (dpi, dpi, dpi), seen
+
+
+for _dpi in (144, 192):
+    _test = harness.at_dpi(_dpi, prefix_dpi_reaches_every_program)
+    globals()["test_" + _test.__name__] = _test
+
+
 harness.main(globals())

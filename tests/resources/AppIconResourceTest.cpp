@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppIconFile.h"
 #include "resources/AppIcon.h"
 
 namespace tv {

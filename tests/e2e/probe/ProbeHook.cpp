@@ -1,10 +1,14 @@
 // Loaded into the gadget's process by a WH_GETMESSAGE hook: menus are
-// per-process objects, so only code inside that process can read them.
+// per-process objects, so only code inside that process can read them, and
+// a message whose lParam points at a structure must come from inside too
+// (sent from another process, the pointer is not marshalled).
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Json.h"
 #include "ProbeShared.h"
@@ -41,12 +45,49 @@ std::string OpenPopups() {
     return out + "]}";
 }
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+// "hwnd dpi left top right bottom": sends WM_DPICHANGED to a window of this
+// process as the system does when the window moves to a monitor of that DPI,
+// with the suggested window rectangle in this process's memory.
+std::string SendDpiChanged(const std::wstring& args) {
+    std::vector<long long> n;
+    const wchar_t* at = args.c_str();
+    while (*at) {
+        wchar_t* end = nullptr;
+        long long v = std::wcstoll(at, &end, 0);
+        if (end == at) return "{\"error\":\"bad arguments\"}";
+        n.push_back(v);
+        at = end;
+        while (*at == L'\t' || *at == L' ') ++at;
+    }
+    if (n.size() != 6) return "{\"error\":\"want hwnd dpi left top right bottom\"}";
+    auto window = reinterpret_cast<HWND>(static_cast<INT_PTR>(n[0]));
+    DWORD pid = 0;
+    if (!IsWindow(window) || (GetWindowThreadProcessId(window, &pid), pid != GetCurrentProcessId()))
+        return "{\"error\":\"no window of this process\"}";
+    if (n[1] <= 0 || n[1] > 0xFFFF) return "{\"error\":\"bad dpi\"}";
+    const auto dpi = static_cast<WORD>(n[1]);
+    RECT suggested{static_cast<LONG>(n[2]), static_cast<LONG>(n[3]), static_cast<LONG>(n[4]),
+                   static_cast<LONG>(n[5])};
+    const LRESULT result =
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT after{};
+    GetWindowRect(window, &after);
+    return "{\"sent\":true,\"result\":" + probe::Num(result) + ",\"rect\":[" + probe::Num(after.left) + "," +
+           probe::Num(after.top) + "," + probe::Num(after.right - after.left) + "," +
+           probe::Num(after.bottom - after.top) + "]}";
+}
+
 std::string Answer(const std::wstring& query) {
     auto tab = query.find(L'\t');
     std::wstring verb = query.substr(0, tab);
     std::wstring arg = tab == std::wstring::npos ? L"" : query.substr(tab + 1);
     if (verb == L"menu") return MenuOfWindow(arg);
     if (verb == L"popup") return OpenPopups();
+    if (verb == L"dpichanged") return SendDpiChanged(arg);
     return "{\"error\":\"unknown query\"}";
 }
 

@@ -10,6 +10,11 @@
 //   foreground             the foreground window
 //   tray                   the shell's notification-area window and the
 //                          icon windows in it
+//   dpi [title]            the system's dots per inch and small-icon size,
+//                          and that window's dots per inch
+//   dpichanged <hwnd> <dpi> <left> <top> <right> <bottom>
+//                          sends WM_DPICHANGED from inside the window's
+//                          process, with that suggested rectangle
 // The exit code is 0 when the question could be answered.
 
 #include <windows.h>
@@ -195,12 +200,49 @@ int Tray() {
     return 0;
 }
 
+// GetDpiForWindow is newer than the oldest system the tests build for.
+UINT WindowDpi(HWND window) {
+    using Fn = UINT(WINAPI*)(HWND);
+    auto fn = reinterpret_cast<Fn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return fn ? fn(window) : 0;
+}
+
+int Dpi(const std::vector<HWND>& windows) {
+    HDC screen = GetDC(nullptr);
+    const int x = GetDeviceCaps(screen, LOGPIXELSX), y = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    std::string out = "{\"system\":" + probe::Num(x) + ",\"systemY\":" + probe::Num(y);
+    out += ",\"smallIcon\":" + probe::Num(GetSystemMetrics(SM_CXSMICON));
+    if (!windows.empty()) out += ",\"window\":" + probe::Num(WindowDpi(windows[0]));
+    Print(out + "}");
+    return 0;
+}
+
+bool ParseHwnd(const wchar_t* text, HWND& out) {
+    wchar_t* end = nullptr;
+    const long long v = wcstoll(text, &end, 0);
+    out = reinterpret_cast<HWND>(static_cast<INT_PTR>(v));
+    return end != text && *end == 0 && IsWindow(out);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring verb = argc > 1 ? argv[1] : L"";
     std::wstring title = argc > 2 ? argv[2] : L"";
     if (verb == L"power") return Power();
+    if (verb == L"dpi") return Dpi(argc > 2 ? WindowsTitled(title) : std::vector<HWND>{});
+    if (verb == L"dpichanged") {
+        HWND target = nullptr;
+        if (argc != 8 || !ParseHwnd(argv[2], target)) {
+            Print("{\"error\":\"usage: tvprobe dpichanged hwnd dpi left top right bottom\"}");
+            return 2;
+        }
+        std::wstring query = L"dpichanged";
+        for (int i = 2; i < argc; ++i) query += std::wstring(L"\t") + argv[i];
+        return AskInside(target, query);
+    }
     if (verb == L"tray") return Tray();
     if (verb == L"foreground") {
         HWND w = GetForegroundWindow();
@@ -208,7 +250,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc < 3) {
-        Print("{\"error\":\"usage: tvprobe power|foreground|tray|windows|menu|popup|close|activate [title]\"}");
+        Print("{\"error\":\"usage: tvprobe power|foreground|tray|dpi|windows|menu|popup|close|activate [title]\"}");
         return 2;
     }
     std::vector<HWND> found = WindowsTitled(title);

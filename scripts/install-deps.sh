@@ -7,7 +7,7 @@ pkgs=(
   cmake g++ make ninja-build pkg-config
   googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64
-  wine wine64
+  wine wine64 wine32:i386
   xvfb xauth xdotool x11-utils imagemagick
   fonts-ipafont-gothic locales
   python3 clang-tidy
@@ -24,6 +24,10 @@ done
 SUDO=""
 [[ $(id -u) -eq 0 ]] || SUDO="sudo"
 if ((${#missing[@]})); then
+  # The 32-bit Wine (it runs the i686 build's tests) comes from the i386 side.
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+  fi
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi

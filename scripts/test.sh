@@ -2,10 +2,10 @@
 # Installs what is missing, builds everything and runs every test:
 #   host:          logic, unit and scenario tests (warnings are errors), the
 #                  same tests under ASan and UBSan, clang-tidy
-#   MinGW x86_64:  Tavolen.exe, the Windows-side tests and the end-to-end
-#                  tests under Wine and Xvfb; tests that passed only on
-#                  their second run are named on a FLAKY: line
-#   MinGW i686:    compiled only (program and tests)
+#   MinGW x86_64 and i686: Tavolen.exe, the Windows-side tests and the
+#                  end-to-end tests under Wine and Xvfb, both architectures
+#                  side by side; tests that passed only on their second run
+#                  are named on a FLAKY: line
 #   host benchmark of the tick, libFuzzer targets, the release zip (built
 #   twice, in two build roots, to show it is the same bytes)
 # Exits non-zero when a build or any test fails.
@@ -59,28 +59,42 @@ run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/host" -extra-arg=-Wno-unknown-
   echo "clang-tidy: FAILED, see $TV_BUILD/host/clang-tidy.log"
 }
 
-# The Wine tests run against the flags of the exe that ships (MinSizeRel).
-TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
-tv_say "Windows-side and end-to-end tests (Wine)"
+# tv_wine_tests NAME FIRST_DISPLAY: runs every test of the MinGW build NAME.
 # The Windows-side tests run in a fresh copy of the prepared prefix on a
 # virtual display; each end-to-end test makes its own prefix and display.
 # Real X input under Wine can lose a race on a loaded machine, so a failed
-# test gets one more run; a fault in the program fails both.
-prefix=$TV_BUILD/mingw-x86_64/wineprefix
-python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$prefix" >/dev/null
-(
-  tv_wine_env "$prefix"
-  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    ctest --test-dir "$TV_BUILD/mingw-x86_64" --output-on-failure -j "$TV_JOBS" --repeat until-pass:2 |
-    tee "$TV_BUILD/mingw-x86_64/wine-tests.log"
-) || status=1
-tv_flaky_summary "$TV_BUILD/mingw-x86_64/wine-tests.log"
+# test gets one more run; a fault in the program fails both. The output
+# goes to NAME/wine-tests.log.
+tv_wine_tests() {
+  local dir=$TV_BUILD/$1 first_display=$2
+  (
+    tv_wine_env "$dir/wineprefix"
+    trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+    xvfb-run -n "$first_display" -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+      ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$TV_JOBS" --repeat until-pass:2
+  ) >"$dir/wine-tests.log" 2>&1
+}
 
-# The 32-bit build compiles everything, tests included; this Wine runs only
-# 64-bit programs, so only the check of its import table runs.
-tv_build_i686 -DBUILD_TESTING=ON
-ctest --test-dir "$TV_BUILD/mingw-i686" --output-on-failure --no-tests=error -R '^win32\.(imports|layout)$' || status=1
+# The Wine tests run against the flags of the exes that ship (MinSizeRel).
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_i686 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+tv_say "Windows-side and end-to-end tests (Wine, x86_64 and i686 side by side)"
+# One after the other: the first call makes the shared cached prefix.
+for arch in x86_64 i686; do
+  python3 "$TV_ROOT/tests/e2e/harness.py" prefix "$TV_BUILD/mingw-$arch/wineprefix" >/dev/null
+done
+# Different first display numbers, so the two runs never take the same free one.
+tv_wine_tests mingw-x86_64 99 &
+pid_x86_64=$!
+tv_wine_tests mingw-i686 150 &
+pid_i686=$!
+wait "$pid_x86_64" || status=1
+wait "$pid_i686" || status=1
+for arch in x86_64 i686; do
+  tv_say "Wine tests, $arch"
+  cat "$TV_BUILD/mingw-$arch/wine-tests.log"
+  tv_flaky_summary "$TV_BUILD/mingw-$arch/wine-tests.log"
+done
 
 tv_say "Idle tick benchmark (allocations)"
 bench=$TV_BUILD/host/bench/tavolen_bench

@@ -48,6 +48,21 @@ def wine_program():
     raise Skip("wine is not installed")
 
 
+def wine32_loader(wine):
+    """The 32-bit loader that sits beside the 64-bit one, or None. With it the
+    prefix is a WoW64 one (32-bit system files in syswow64) and 32-bit
+    programs run."""
+    path = os.path.join(os.path.dirname(os.path.realpath(wine)), "wine")
+    try:
+        with open(os.path.realpath(path), "rb") as loader:
+            # An ELF32 file; a shell wrapper of that name does not count.
+            if loader.read(5) == b"\x7fELF\x01" and os.access(path, os.X_OK):
+                return path
+    except OSError:
+        pass
+    return None
+
+
 def wine_env(prefix, display):
     env = dict(os.environ)
     env.update({
@@ -131,7 +146,12 @@ def cached_prefix():
     """The prepared prefix for this Wine version, built once under a lock."""
     wine = wine_program()
     version = subprocess.run([wine, "--version"], capture_output=True, text=True).stdout.strip()
-    key = re.sub(r"[^A-Za-z0-9._-]+", "_", version or "unknown") + "-layout" + PREFIX_LAYOUT
+    # A prefix made without the 32-bit loader has an empty syswow64; once that
+    # loader is installed, Wine's own wrapper starts it first and a program
+    # then ends at once in such a prefix. So its presence is part of the key.
+    wow64 = wine32_loader(wine) is not None
+    key = (re.sub(r"[^A-Za-z0-9._-]+", "_", version or "unknown") + ("-wow64" if wow64 else "")
+           + "-layout" + PREFIX_LAYOUT)
     root = cache_root()
     prefix = os.path.join(root, key)
     with open(os.path.join(root, key + ".lock"), "w") as lock:
@@ -141,6 +161,9 @@ def cached_prefix():
             build = tempfile.mkdtemp(prefix=key + ".", dir=root)
             try:
                 prepare_prefix(wine, build)
+                if wow64 and not os.path.isfile(
+                        os.path.join(build, "drive_c", "windows", "syswow64", "kernel32.dll")):
+                    raise RuntimeError("the new prefix has no 32-bit system files")
                 shutil.rmtree(prefix, ignore_errors=True)
                 os.rename(build, prefix)
             finally:

@@ -20,7 +20,7 @@ namespace tv {
 double DecimalToDouble(std::string_view digits, std::int64_t exponent);
 float DecimalToFloat(std::string_view digits, std::int64_t exponent);
 
-// A positive finite float rounded to `significant` digits (1 or more) from its
+// A positive finite float rounded to `significant` digits (1 to 15) from its
 // exact binary value, halves to even: the digits, and the decimal exponent of
 // the first one (1.5e3 gives "15" and 3).
 void FloatToDecimal(float value, int significant, std::string& digits, int& exponent);

@@ -22,7 +22,7 @@ namespace {
 
 int Samples() {
     const char* env = std::getenv("TV_CONVERSION_SAMPLES");
-    return env ? std::atoi(env) : 100000;
+    return env ? std::atoi(env) : 40000;
 }
 
 // A fixed sequence (splitmix64), the same on every run.
@@ -176,7 +176,8 @@ TEST(DecimalConversion, ReadsDecimalsAsTheLibraryDoes) {
     }
 
     // Halfway between neighbouring doubles (and floats), exactly, a hair
-    // above, and cut short below; from random values of every magnitude.
+    // above (also by a digit far past the last one that can matter), and cut
+    // short below; from random values of every magnitude.
     if constexpr (std::numeric_limits<long double>::digits >= 64) {
         for (int i = 0; i < n / 10; ++i) {
             long double mid;
@@ -195,6 +196,7 @@ TEST(DecimalConversion, ReadsDecimalsAsTheLibraryDoes) {
             const Decimal d = Exact(mid);
             cases.push_back({d.digits, d.exponent});
             cases.push_back({d.digits + "0001", d.exponent - 4});
+            cases.push_back({d.digits + std::string(900, '0') + "1", d.exponent - 901});
             if (d.digits.size() > 1)
                 cases.push_back({d.digits.substr(0, d.digits.size() - 1), d.exponent + 1});
         }

@@ -3,6 +3,7 @@
 #   - both exes are terminal-server aware, the i686 one large-address aware;
 #   - readme.txt and LICENSE.txt have CR LF line ends, the guide a UTF-8 BOM;
 #   - SHA256SUMS matches the files;
+#   - neither exe carries the C runtime's general number conversions;
 #   - a second package build, in another build root and at a later time, gives
 #     byte-identical exes, SHA256SUMS and zip.
 set -euo pipefail
@@ -43,6 +44,17 @@ sys.exit(1 if bad else 0)
 PY
 
 (cd "$first" && sha256sum --quiet -c SHA256SUMS) || status=1
+
+# The settings' number forms convert with the program's own exact code; the
+# runtime's conversions and the printf float path behind them, about 33 KiB,
+# must not come back through a stray call. The unstripped links still have
+# their symbols.
+for arch in x86_64 i686; do
+  if "$arch-w64-mingw32-nm" "$TV_BUILD/release-$arch/Tavolen.exe" | grep -Eq '_(gdtoa|strtodg|mingw_pformat)$'; then
+    echo "FAIL: the $arch exe links the C runtime's number conversions"
+    status=1
+  fi
+done
 
 second=$(mktemp -d "${TMPDIR:-/tmp}/tavolen-release.XXXXXX")
 trap 'rm -rf "$second"' EXIT

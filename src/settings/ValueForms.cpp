@@ -1,8 +1,8 @@
 #include "settings/ValueForms.h"
 
+#include "settings/DecimalConversion.h"
+
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -63,14 +63,12 @@ DecimalPart ReadDecimalPart(std::string_view s, std::size_t& i) {
     return part;
 }
 
-// The C library reads in the "C" locale, which the program never changes,
-// so the period is the decimal separator; it rounds correctly however many
-// digits there are, overflow gives infinity and underflow zero, as wanted.
+// Correctly rounded however many digits there are; overflow gives infinity
+// and underflow a subnormal or zero, as wanted.
 double DecimalValue(const DecimalPart& part, long exponent) {
     if (part.intDigits.empty() && part.fracDigits.empty()) return 0;
-    const std::string canonical = (part.intDigits.empty() ? "0" : part.intDigits) + "." +
-                                  (part.fracDigits.empty() ? "0" : part.fracDigits) + "e" + std::to_string(exponent);
-    const double value = std::strtod(canonical.c_str(), nullptr);
+    const double value = DecimalToDouble(part.intDigits + part.fracDigits,
+                                         exponent - static_cast<std::int64_t>(part.fracDigits.size()));
     return part.negative ? -value : value;
 }
 
@@ -93,27 +91,6 @@ double ReadDecimal(std::string_view s) {
     }
 
     return DecimalValue(part, exponent);
-}
-
-// Digits and decimal exponent of a positive float in scientific notation:
-// with a precision, that many digits after the first; without, the fewest
-// digits that read back as the same float (at most nine are ever needed).
-// The C library's formatting keeps the program free of large conversion tables.
-void Scientific(float value, int precision, std::string& digits, int& exponent) {
-    char buf[64];
-    if (precision < 0) {
-        for (precision = 0; precision < 8; ++precision) {
-            std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
-            if (std::strtof(buf, nullptr) == value) break;
-        }
-    }
-    std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
-    const std::string_view text(buf);
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (char c : text.substr(0, e))
-        if (IsDigit(c)) digits += c;
-    exponent = std::atoi(buf + e + 1);
 }
 
 }  // namespace
@@ -200,9 +177,9 @@ std::u16string NumberText(float value) {
 
     std::string digits;
     int exponent = 0;
-    Scientific(magnitude, -1, digits, exponent);
+    FloatToShortestDecimal(magnitude, digits, exponent);
     if (digits.size() > 7) {
-        Scientific(magnitude, 6, digits, exponent);
+        FloatToDecimal(magnitude, 7, digits, exponent);
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     }
 

@@ -11,10 +11,10 @@ namespace tv {
 
 namespace {
 
-// From this size on an image is kept as a compressed PNG, which the system
-// reads from Vista on: uncompressed, the 256 image alone would be a quarter of
-// a megabyte in the program file. The smaller ones stay bitmaps with a mask.
-constexpr int kPngFrom = 64;
+// The 32-bit images are kept as compressed PNGs, which the system reads at
+// any size from Vista on: as bitmaps with a mask the seven of them would be
+// 300 KiB of the program file, as PNGs they are a few KiB. Systems older than
+// Vista, which the program does not run on, would take the 4-bit images.
 
 void Put16(std::string& out, unsigned v) {
     out += static_cast<char>(v & 0xFF);
@@ -30,8 +30,6 @@ int RowBytes(int bits) { return (bits + 31) / 32 * 4; }
 int ImageBytes(const IconPicture& p) {
     return 40 + 16 * 4 + (RowBytes(p.size * 4) + RowBytes(p.size)) * p.size;
 }
-
-int TrueColourImageBytes(int size) { return 40 + (size * 4 + RowBytes(size)) * size; }
 
 void PutHeader(std::string& out, int size, int bits, std::uint32_t imageBytes, std::uint32_t colours) {
     // The header's height counts the colour and the mask bitmap together.
@@ -58,16 +56,6 @@ void PutMask(std::string& out, int size, IsTransparent transparent) {
             if (transparent(x, y)) row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
         out += row;
     }
-}
-
-// Blue, green, red and alpha bytes, bottom row first: each pixel is the
-// little-endian form of its 0xAARRGGBB value. Systems that ignore the alpha
-// still get the mask.
-void PutTrueColourImage(std::string& out, const IconBitmap& icon) {
-    PutHeader(out, icon.size, 32, static_cast<std::uint32_t>(TrueColourImageBytes(icon.size) - 40), 0);
-    for (int y = icon.size - 1; y >= 0; --y)
-        for (int x = 0; x < icon.size; ++x) Put32(out, icon.At(x, y));
-    PutMask(out, icon.size, [&](int x, int y) { return icon.Transparent(x, y); });
 }
 
 void PutImage(std::string& out, const IconPicture& p) {
@@ -127,8 +115,7 @@ std::string AppIconFile() {
     }
     for (int size : trueColour) {
         const std::size_t at = images.size();
-        if (size >= kPngFrom) images += PngImage(size);
-        else PutTrueColourImage(images, AppIconBitmap(size));
+        images += PngImage(size);
         PutEntry(header, size, 0, 32, static_cast<std::uint32_t>(images.size() - at),
                  offset + static_cast<std::uint32_t>(at));
     }

@@ -95,7 +95,7 @@ TEST(AppIcon, IconFileDecodesBackToThePictures) {
         end = offset + bytes;
         ASSERT_LE(end, file.size());
 
-        const bool stored = size >= 64;
+        const bool stored = !paletted;  // every 32-bit image is a PNG
         EXPECT_EQ(file.compare(offset, 8, "\x89PNG\r\n\x1a\n") == 0, stored);
         if (stored) {
             const auto image = png::Decode(std::string_view(file).substr(offset, bytes));

@@ -10,6 +10,7 @@
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
 #include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32Dpi.h"
 #include "win32/Win32TestSupport.h"
 
 namespace tv::win32 {
@@ -45,7 +46,7 @@ class Win32Dialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         platform.SetEventSink(&sink);
-        ASSERT_EQ(platform.TwipsPerPixelX(), 15) << "the layouts below are for 96 dots per inch";
+        ASSERT_EQ(SystemDpi(), 96) << "the layouts below are for 96 dots per inch";
     }
     void TearDown() override {
         for (FormId f : {FormId::Form3, FormId::Form4})

@@ -38,10 +38,7 @@ struct Win32Platform::Backend {
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
     Backend& b = *backend_;
-    b.gadget.OnRescaled([&b] {
-        b.toolTip.Rescale();
-        b.tray.Rescale();
-    });
+    b.gadget.OnRescaled([&b] { b.toolTip.Rescale(); });
 }
 
 // The windows go first, while every object that handles their last messages

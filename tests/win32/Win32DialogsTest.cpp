@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include <functional>
@@ -339,6 +340,40 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
         ::DestroyWindow(platform.Hwnd(c.form));
         Pump();
     }
+}
+
+int FontHeight(HWND control) {
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    return handle && ::GetObjectW(handle, sizeof font, &font) ? std::abs(font.lfHeight) : 0;
+}
+
+// Moved onto a monitor of twice the DPI, the dialog lays itself out again:
+// at the place the system suggests, its inside, its controls and its font
+// twice as large.
+TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    const HWND dialog = platform.Hwnd(FormId::Form4);
+    const HWND ok = Control(FormId::Form4, Ctl::Command1);
+    ASSERT_TRUE(dialog && ok);
+    RECT client96, client192;
+    ::GetClientRect(dialog, &client96);
+    const RECT ok96 = ClientPlace(ok);
+    const int font96 = FontHeight(ok);
+
+    RECT suggested{100, 50, 700, 400};
+    ::SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT window;
+    ::GetWindowRect(dialog, &window);
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.top, 50);
+    ::GetClientRect(dialog, &client192);
+    EXPECT_NEAR(client192.right, 2 * client96.right, 1);
+    const RECT ok192 = ClientPlace(ok);
+    EXPECT_NEAR(ok192.left, 2 * ok96.left, 1);
+    EXPECT_NEAR(ok192.right, 2 * ok96.right, 1);
+    EXPECT_NEAR(ok192.bottom - ok192.top, 2 * (ok96.bottom - ok96.top), 1);
+    EXPECT_NEAR(FontHeight(ok), 2 * font96, 1);
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ TwipRect Forms::GetRect(FormId form) const {
 }
 
 // The gadget's sizes are the design's sprite pixels at 15 twips each,
-// whatever the DPI, drawn S device pixels each; a dialog's twips are true
-// twips at its own DPI.
+// whatever the DPI, drawn S device pixels each: its size is pixel art, which
+// stays sharp only in whole blocks, while its position is a place on the
+// screen that must come back where the user left it (true twips). A dialog's
+// twips are true twips at its own DPI.
 int Forms::SizeToPixels(FormId form, int twips) const {
     if (form == FormId::Form1)
         return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerSpritePixel)) * gadgetScale_;

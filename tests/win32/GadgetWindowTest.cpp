@@ -216,4 +216,45 @@ TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {
 }
 
 }  // namespace
+// Moved onto a monitor of another DPI, the gadget takes the place the system
+// suggests but its own size at the new scale; the logic still sees its
+// sprite pixels, the region follows, and what it shows is the back buffer in
+// whole blocks.
+TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
+    PixelBuffer back(102, 24, 0);
+    for (int i = 0; i < 102 * 24; ++i) back.px[static_cast<std::size_t>(i)] = 0x010203u * static_cast<std::uint32_t>(i % 50);
+    platform->AttachBackBuffer(&back);
+    platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
+    platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
+    struct Case {
+        int dpi, k;
+    } cases[] = {{192, 2}, {288, 3}, {96, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RECT suggested{40, 30, 40 + 500, 30 + 7};   // a size that is not the gadget's
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT r;
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 40);
+        EXPECT_EQ(r.top, 30);
+        EXPECT_EQ(r.right - r.left, 102 * c.k);
+        EXPECT_EQ(r.bottom - r.top, 23 * c.k);
+        EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 23}));
+        UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        ASSERT_NE(GetWindowRgn(Gadget(), region.get()), ERROR);
+        RECT box;
+        GetRgnBox(region.get(), &box);
+        EXPECT_EQ(box.right, 102 * c.k);
+        EXPECT_EQ(box.bottom, 23 * c.k);
+        EXPECT_FALSE(PtInRegion(region.get(), c.k - 1, 23 * c.k - 1));
+        EXPECT_TRUE(PtInRegion(region.get(), c.k, 23 * c.k - 1));
+        const std::vector<std::uint32_t> shown = Printed(Gadget(), 102 * c.k, 23 * c.k);
+        int mismatches = 0;
+        for (int y = 0; y < 23 * c.k; ++y)
+            for (int x = 0; x < 102 * c.k; ++x)
+                if (shown[static_cast<std::size_t>(y) * 102 * c.k + x] != back.At(x / c.k, y / c.k) && mismatches++ < 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+    }
+}
+
 }  // namespace tv::win32::test

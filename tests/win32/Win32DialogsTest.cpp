@@ -376,5 +376,30 @@ TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
     EXPECT_NEAR(FontHeight(ok), 2 * font96, 1);
 }
 
+// At another DPI the picture is the largest stored image of the icon group
+// that fits the design's 32 pixels there.
+TEST_F(Win32Dialogs, ImageFollowsTheDpiWithAStoredSize) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
+    const HWND dialog = platform.Hwnd(FormId::Form3);
+    struct Case {
+        int dpi, size;
+    } cases[] = {{192, 64}, {144, 48}, {120, 32}, {96, 32}};
+    for (const Case& c : cases) {
+        RECT suggested{0, 0, 400, 300};
+        ::SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        const auto icon = reinterpret_cast<HICON>(
+            ::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0));
+        ASSERT_NE(icon, nullptr) << c.dpi;
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(icon, &info));
+        BITMAP colour{};
+        ::GetObjectW(info.hbmColor, sizeof colour, &colour);
+        EXPECT_EQ(colour.bmWidth, c.size) << c.dpi;
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
+    }
+}
+
 }  // namespace
 }  // namespace tv::win32

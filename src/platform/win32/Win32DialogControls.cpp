@@ -83,14 +83,28 @@ void Dialogs::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
         ::SetWindowLongW(c->hwnd, GWL_STYLE, static_cast<LONG>(style));
 }
 
-// The picture is loaded from the program's icon group at 32 by 32 times the
-// dialog's scale; the dialog owns it and frees it when it is replaced or the
-// dialog closes.
+namespace {
+
+// The largest of the icon group's images that fits in the 32 pixels of the
+// design at the dialog's DPI: drawn as it is stored, never resampled.
+int IconSizeFor(int dpi) {
+    constexpr int kStored[] = {16, 20, 24, 32, 48, 64, 256};
+    const int room = ::MulDiv(32, dpi, kBaseDpi);
+    int size = kStored[0];
+    for (int s : kStored)
+        if (s <= room) size = s;
+    return size;
+}
+
+}  // namespace
+
+// The dialog owns the picture and frees it when it is replaced or the dialog
+// closes.
 void Dialogs::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
     const Control* c = FindControl(form, control);
     if (!c || !resourceName) return;
     const std::wstring name(resourceName, resourceName + std::char_traits<char>::length(resourceName));
-    const int size = ::MulDiv(32, forms_.Dpi(form), kBaseDpi);
+    const int size = IconSizeFor(forms_.Dpi(form));
     const auto icon =
         static_cast<HICON>(::LoadImageW(forms_.Instance(), name.c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (!icon) return;

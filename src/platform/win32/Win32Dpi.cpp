@@ -91,8 +91,7 @@ int SystemMetricForDpi(int index, int dpi) {
 bool MessageFontForDpi(int dpi, LOGFONTW& font) {
     const DpiCalls& c = Calls();
     NONCLIENTMETRICSW metrics{};
-    // The record without the Vista field, which every version accepts.
-    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    metrics.cbSize = sizeof metrics;
     if (c.parametersForDpi &&
         c.parametersForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, static_cast<UINT>(Valid(dpi)))) {
         font = metrics.lfMessageFont;

@@ -30,6 +30,11 @@ public:
     virtual void DoEvents() = 0;
 
     // --- Windows (geometry in twips unless the name says pixels) ----------
+    // Positions are twips at the primary monitor's DPI. The gadget's sizes in
+    // twips and its pixels (client, region, tooltip rectangle, the size given
+    // to MoveWindowPixels) are the design's sprite pixels, which the platform
+    // draws at the display's whole-number scale; screen pixels (the cursor,
+    // the mouse events, the place given to MoveWindowPixels) are the device's.
     virtual void CreateMenuWindow(std::span<const MenuEntry> menu) = 0;   // Form2, hidden, off screen
     virtual void CreateForm(FormId form, const FormDesign& design) = 0;  // Form3, Form4 (runs FormLoad)
     virtual bool FormExists(FormId form) = 0;
@@ -44,7 +49,7 @@ public:
     virtual void ShowForm(FormId form) = 0;               // modeless
     virtual void HideForm(FormId form) = 0;
     virtual void SetTopmost(FormId form) = 0;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
-    virtual int TwipsPerPixelX() = 0;
+    virtual int TwipsPerPixelX() = 0;                     // of the gadget's sprite pixels: 15
     virtual int TwipsPerPixelY() = 0;
     virtual int ScreenWidthTwips() = 0;
     virtual int ScreenHeightTwips() = 0;

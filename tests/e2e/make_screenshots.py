@@ -1,6 +1,9 @@
 """Writes the read-me pictures of the gadget from real screenshots under Wine:
 docs/gadget-one-row.png and docs/gadget-two-row.png, enlarged with
-nearest-neighbour scaling, the cut corners of the two-row view transparent.
+nearest-neighbour scaling, the cut corners of the two-row view transparent,
+and docs/gadget-scales.png, the two-row view at a display scale of 100 %
+beside the one at 200 % (192 DPI), pixel for pixel as on the screen, then
+enlarged three times.
 
     python3 tests/e2e/make_screenshots.py --gadget BUILD/Tavolen.exe \
         --probe BUILD/tests/e2e/tvprobe.exe [--out DIR] [--scale N]
@@ -27,17 +30,56 @@ def inside(region, x, y):
     return any(rx <= x < rx + rw and ry <= y < ry + rh for rx, ry, rw, rh in region["rects"])
 
 
-def write_enlarged(s, size, region, scale, out):
+def rgba(s, size, region):
+    """The window's pixels as rows of RGBA, clear outside its region."""
     w, h = size
-    rows = s.pixels((0, 0, w, h))
-    raw = bytearray()
-    for y, row in enumerate(rows):
-        for x, rgb in enumerate(row):
-            raw += bytes(rgb) + (b"\xff" if inside(region, x, y) else b"\x00")
+    return [[tuple(rgb) + ((255,) if inside(region, x, y) else (0,)) for x, rgb in enumerate(row)]
+            for y, row in enumerate(s.pixels((0, 0, w, h)))]
+
+
+def write_rows(rows, scale, out):
+    h, w = len(rows), len(rows[0])
+    raw = b"".join(bytes(p) for row in rows for p in row)
     subprocess.run(["convert", "-size", "%dx%d" % (w, h), "-depth", "8", "rgba:-",
                     "-scale", "%d%%" % (scale * 100), "-strip", out],
-                   input=bytes(raw), check=True)
+                   input=raw, check=True)
     harness.log("wrote", out)
+
+
+def write_enlarged(s, size, region, scale, out):
+    write_rows(rgba(s, size, region), scale, out)
+
+
+def side_by_side(left, right, gap):
+    """left and right on one clear canvas, their bottoms level."""
+    h = max(len(left), len(right))
+    clear = (0, 0, 0, 0)
+    canvas = [[clear] * (len(left[0]) + gap + len(right[0])) for _ in range(h)]
+    for rows, x0 in ((left, 0), (right, len(left[0]) + gap)):
+        for y, row in enumerate(rows):
+            canvas[h - len(rows) + y][x0:x0 + len(row)] = row
+    return canvas
+
+
+def two_row_view(options, name, dpi, percent):
+    """The two-row view at the DPI, once it equals the renderer's picture in
+    whole blocks; returns its RGBA rows."""
+    k = max(1, (dpi + 48) // 96)
+    s = harness.Session(options, name, dpi)
+    try:
+        size = (TWO_ROW[0] * k, TWO_ROW[1] * k)
+        s.battery.on_battery(percent=percent, minutes_left=83)
+        desktop = s.pixels((0, 0) + size)
+        s.start_gadget()
+        status = render_args(s.power_status())
+        double_click(s, 50 * k, 6 * k)
+        s.move_mouse(*AWAY)
+        window = wait_for_size(s, size)
+        picture = [[p for p in row for _ in range(k)] for row in rendered(s, *status, 2) for _ in range(k)]
+        wait_for_picture(s, (0, 0) + size, picture, desktop)
+        return rgba(s, size, window["region"])
+    finally:
+        s.close()
 
 
 def main():
@@ -73,6 +115,9 @@ def main():
                        os.path.join(out, "gadget-two-row.png"))
     finally:
         s.close()
+    at_100 = two_row_view(options, "readme-100", 96, 76)
+    at_200 = two_row_view(options, "readme-200", 192, 76)
+    write_rows(side_by_side(at_100, at_200, 16), 3, os.path.join(out, "gadget-scales.png"))
 
 
 if __name__ == "__main__":

@@ -16,14 +16,17 @@ std::string Manifest() {
     return text.str();
 }
 
-// The window draws the gadget at its 96-DPI size, so the system must stretch it
-// on a larger scale: any awareness entry would leave it tiny there.
-TEST(Manifest, DeclaresNoDpiAwareness) {
+// The program scales the gadget and the dialogs itself, per monitor; without
+// the entries the system would stretch the pixel art with a blur.
+TEST(Manifest, DeclaresPerMonitorDpiAwareness) {
     const std::string manifest = Manifest();
     ASSERT_FALSE(manifest.empty()) << "src/resources/Tavolen.manifest is missing";
     EXPECT_NE(manifest.find("<compatibility"), std::string::npos);
-    for (const char* entry : {"<dpiAware", "<dpiAwareness", "<windowsSettings"})
-        EXPECT_EQ(manifest.find(entry), std::string::npos) << entry;
+    for (const char* entry :
+         {"<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+          "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+          "PerMonitor</dpiAwareness>"})
+        EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
 }
 
 }  // namespace

@@ -1,27 +1,10 @@
 // The gadget window: its style, geometry in twips, region, surface, events and end.
 #include "win32/WindowsTestSupport.h"
 
-#include "platform/win32/Twips.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace tv::win32::test {
 namespace {
-
-TEST(Twips, ConvertToWholePixels) {
-    struct Case {
-        int twips, tpp, pixels;
-    } cases[] = {
-        {1530, 15, 102}, {1537, 15, 102}, {1538, 15, 103}, {345, 15, 23}, {180, 15, 12},
-        {1224, 12, 102}, {180, 12, 15},   {-15, 15, -1},   {-245715, 15, -16381}, {0, 15, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.tpp), c.pixels) << c.twips << "/" << c.tpp;
-}
-
-TEST(Twips, PerPixelFollowsTheScreenDensity) {
-    struct Case {
-        int dpi, tpp;
-    } cases[] = {{96, 15}, {120, 12}, {144, 10}, {0, 15}};
-    for (const Case& c : cases) EXPECT_EQ(TwipsPerPixelFromDpi(c.dpi), c.tpp) << c.dpi;
-}
 
 using GadgetWindow = WindowsTest;
 
@@ -42,17 +25,19 @@ TEST_F(GadgetWindow, IsABorderlessToolWindowKeptOffTheTaskbar) {
     EXPECT_FALSE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
 }
 
+// At 96 DPI, where a pixel is 15 twips for positions and sizes alike.
 TEST_F(GadgetWindow, GeometryInTwipsRoundsToPixels) {
-    const int tx = platform->TwipsPerPixelX(), ty = platform->TwipsPerPixelY();
-    platform->SetFormLeft(FormId::Form1, 40 * tx + tx / 2 - 1);
-    platform->SetFormTop(FormId::Form1, 30 * ty);
-    platform->SetFormWidth(FormId::Form1, 1530 * tx / 15);
+    ASSERT_EQ(SystemDpi(), 96);
+    constexpr int t = 15;
+    platform->SetFormLeft(FormId::Form1, 40 * t + t / 2 - 1);
+    platform->SetFormTop(FormId::Form1, 30 * t);
+    platform->SetFormWidth(FormId::Form1, 1530);
     platform->SetFormHeight(FormId::Form1, 345);
-    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{40 * tx, 30 * ty, 102 * tx, TwipsToPixels(345, ty) * ty}));
-    EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, TwipsToPixels(345, ty)}));
+    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{40 * t, 30 * t, 102 * t, 23 * t}));
+    EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 23}));
     platform->MoveWindowPixels(FormId::Form1, -20, 5, 102, 12, true);
-    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{-20 * tx, 5 * ty, 102 * tx, 12 * ty}));
-    EXPECT_EQ(platform->ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * tx);
+    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{-20 * t, 5 * t, 102 * t, 12 * t}));
+    EXPECT_EQ(platform->ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * t);
 }
 
 TEST_F(GadgetWindow, TwoRowRegionCutsTheBottomCorners) {
@@ -231,4 +216,45 @@ TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {
 }
 
 }  // namespace
+// Moved onto a monitor of another DPI, the gadget takes the place the system
+// suggests but its own size at the new scale; the logic still sees its
+// sprite pixels, the region follows, and what it shows is the back buffer in
+// whole blocks.
+TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
+    PixelBuffer back(102, 24, 0);
+    for (int i = 0; i < 102 * 24; ++i) back.px[static_cast<std::size_t>(i)] = 0x010203u * static_cast<std::uint32_t>(i % 50);
+    platform->AttachBackBuffer(&back);
+    platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
+    platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
+    struct Case {
+        int dpi, k;
+    } cases[] = {{192, 2}, {288, 3}, {96, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RECT suggested{40, 30, 40 + 500, 30 + 7};   // a size that is not the gadget's
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT r;
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 40);
+        EXPECT_EQ(r.top, 30);
+        EXPECT_EQ(r.right - r.left, 102 * c.k);
+        EXPECT_EQ(r.bottom - r.top, 23 * c.k);
+        EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 23}));
+        UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        ASSERT_NE(GetWindowRgn(Gadget(), region.get()), ERROR);
+        RECT box;
+        GetRgnBox(region.get(), &box);
+        EXPECT_EQ(box.right, 102 * c.k);
+        EXPECT_EQ(box.bottom, 23 * c.k);
+        EXPECT_FALSE(PtInRegion(region.get(), c.k - 1, 23 * c.k - 1));
+        EXPECT_TRUE(PtInRegion(region.get(), c.k, 23 * c.k - 1));
+        const std::vector<std::uint32_t> shown = Printed(Gadget(), 102 * c.k, 23 * c.k);
+        int mismatches = 0;
+        for (int y = 0; y < 23 * c.k; ++y)
+            for (int x = 0; x < 102 * c.k; ++x)
+                if (shown[static_cast<std::size_t>(y) * 102 * c.k + x] != back.At(x / c.k, y / c.k) && mismatches++ < 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+    }
+}
+
 }  // namespace tv::win32::test

@@ -199,7 +199,7 @@ TEST(BandIcons, ShowTheirPicturesThroughTheirMasks) {
     constexpr std::uint32_t kBackground = 0xFF00FF;
     const auto& palette = kVgaPalette;
     for (int k = 0; k <= 10; ++k) {
-        UniqueIcon icon = MakeBandIcon(k);
+        UniqueIcon icon = MakeBandIcon(k, 16);
         ASSERT_TRUE(icon) << k;
         std::fill(px, px + 256, kBackground);
         DrawIconEx(dc.get(), 0, 0, icon.get(), 16, 16, 0, nullptr, DI_NORMAL);
@@ -216,6 +216,62 @@ TEST(BandIcons, ShowTheirPicturesThroughTheirMasks) {
             }
         }
     }
+}
+
+// The colour pixels of an icon with their alpha, and its mask, read back
+// from the handle the shell is given.
+struct IconPixels {
+    int size = 0;
+    std::vector<std::uint32_t> argb;
+    std::vector<bool> masked;
+};
+
+IconPixels ReadIcon(HICON icon) {
+    IconPixels out;
+    ICONINFO ii{};
+    if (!GetIconInfo(icon, &ii)) return out;
+    UniqueBitmap colour(ii.hbmColor), mask(ii.hbmMask);
+    BITMAP bm{};
+    if (!colour || !GetObjectW(colour.get(), sizeof bm, &bm) || bm.bmBitsPixel != 32) return out;
+    const int n = bm.bmWidth;
+    WindowDC screen(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), n, -n, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(n) * n), and_(rgb.size());
+    if (GetDIBits(screen.get(), colour.get(), 0, n, rgb.data(), &info, DIB_RGB_COLORS) != n) return out;
+    if (GetDIBits(screen.get(), mask.get(), 0, n, and_.data(), &info, DIB_RGB_COLORS) != n) return out;
+    out.size = n;
+    out.argb = rgb;
+    for (std::uint32_t m : and_) out.masked.push_back((m & 0xFFFFFF) != 0);
+    return out;
+}
+
+// At twice the size each pixel of the 16-pixel art is a 2 x 2 block; at 24
+// the art stays whole-pixel (factor 1) on a 4-pixel transparent margin.
+TEST(BandIcons, ScaleTheArtInWholeBlocksOnAMargin) {
+    struct Case {
+        int size, factor, margin;
+    } cases[] = {{32, 2, 0}, {24, 1, 4}, {16, 1, 0}};
+    for (const Case& c : cases)
+        for (int k : {0, 5, 10}) {
+            UniqueIcon icon = MakeBandIcon(k, c.size);
+            ASSERT_TRUE(icon) << k;
+            const IconPixels got = ReadIcon(icon.get());
+            ASSERT_EQ(got.size, c.size) << "a 32-bit icon of " << c.size << " pixels";
+            const IconImage& picture = BandIcon(k);
+            int mismatches = 0;
+            for (int y = 0; y < c.size; ++y)
+                for (int x = 0; x < c.size; ++x) {
+                    const int ax = (x - c.margin) / c.factor, ay = (y - c.margin) / c.factor;
+                    const bool inside = x >= c.margin && y >= c.margin && ax < 16 && ay < 16;
+                    const bool clear = !inside || picture.transparent[ay][ax];
+                    const std::uint32_t want = clear ? 0 : (0xFF000000u | kVgaPalette[picture.colorIndex[ay][ax] & 15]);
+                    const std::size_t i = static_cast<std::size_t>(y) * c.size + x;
+                    if ((got.argb[i] != want || got.masked[i] != clear) && mismatches++ < 3)
+                        ADD_FAILURE() << "icon " << k << " at " << c.size << ": pixel " << x << "," << y << " is "
+                                      << std::hex << got.argb[i] << ", not " << want;
+                }
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
 #include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32Dpi.h"
 #include "win32/Win32TestSupport.h"
 
 namespace tv::win32 {
@@ -45,7 +47,7 @@ class Win32Dialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         platform.SetEventSink(&sink);
-        ASSERT_EQ(platform.TwipsPerPixelX(), 15) << "the layouts below are for 96 dots per inch";
+        ASSERT_EQ(SystemDpi(), 96) << "the layouts below are for 96 dots per inch";
     }
     void TearDown() override {
         for (FormId f : {FormId::Form3, FormId::Form4})
@@ -337,6 +339,65 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
                                               std::to_string(::GetDlgCtrlID(control) - kFirstControlId));
         ::DestroyWindow(platform.Hwnd(c.form));
         Pump();
+    }
+}
+
+int FontHeight(HWND control) {
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    return handle && ::GetObjectW(handle, sizeof font, &font) ? std::abs(font.lfHeight) : 0;
+}
+
+// Moved onto a monitor of twice the DPI, the dialog lays itself out again:
+// at the place the system suggests, its inside, its controls and its font
+// twice as large.
+TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
+    platform.CreateForm(FormId::Form4, Form4Design());
+    const HWND dialog = platform.Hwnd(FormId::Form4);
+    const HWND ok = Control(FormId::Form4, Ctl::Command1);
+    ASSERT_TRUE(dialog && ok);
+    RECT client96, client192;
+    ::GetClientRect(dialog, &client96);
+    const RECT ok96 = ClientPlace(ok);
+    const int font96 = FontHeight(ok);
+
+    RECT suggested{100, 50, 700, 400};
+    ::SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT window;
+    ::GetWindowRect(dialog, &window);
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.top, 50);
+    ::GetClientRect(dialog, &client192);
+    EXPECT_NEAR(client192.right, 2 * client96.right, 1);
+    const RECT ok192 = ClientPlace(ok);
+    EXPECT_NEAR(ok192.left, 2 * ok96.left, 1);
+    EXPECT_NEAR(ok192.right, 2 * ok96.right, 1);
+    EXPECT_NEAR(ok192.bottom - ok192.top, 2 * (ok96.bottom - ok96.top), 1);
+    EXPECT_NEAR(FontHeight(ok), 2 * font96, 1);
+}
+
+// At another DPI the picture is the largest stored image of the icon group
+// that fits the design's 32 pixels there.
+TEST_F(Win32Dialogs, ImageFollowsTheDpiWithAStoredSize) {
+    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
+    const HWND dialog = platform.Hwnd(FormId::Form3);
+    struct Case {
+        int dpi, size;
+    } cases[] = {{192, 64}, {144, 48}, {120, 32}, {96, 32}};
+    for (const Case& c : cases) {
+        RECT suggested{0, 0, 400, 300};
+        ::SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        const auto icon = reinterpret_cast<HICON>(
+            ::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0));
+        ASSERT_NE(icon, nullptr) << c.dpi;
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(icon, &info));
+        BITMAP colour{};
+        ::GetObjectW(info.hbmColor, sizeof colour, &colour);
+        EXPECT_EQ(colour.bmWidth, c.size) << c.dpi;
+        ::DeleteObject(info.hbmColor);
+        ::DeleteObject(info.hbmMask);
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace tv::win32 {
 
-// Icon k (0 to 10) at 16 by 16 pixels, built from the program's picture data.
-UniqueIcon MakeBandIcon(int k);
+// Icon k (0 to 10) at size by size pixels: the 16-pixel art in whole-pixel
+// blocks on a transparent margin, 32 bits with alpha.
+UniqueIcon MakeBandIcon(int k, int size);
 
 }  // namespace tv::win32

@@ -1,5 +1,5 @@
-#include <array>
-#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/Dib.h"
@@ -7,47 +7,28 @@
 
 namespace tv::win32 {
 
-namespace {
+// A 32-bit colour bitmap with alpha and an AND mask (set where transparent),
+// which the shell uses where it draws without alpha.
+UniqueIcon MakeBandIcon(int k, int size) {
+    const IconBitmap art = BandIconBitmap(k, size);
+    if (art.size <= 0) return UniqueIcon();
+    const int n = art.size;
 
-constexpr int kSize = kBandIconSize;
+    // Monochrome rows are whole words, high bit first.
+    const int stride = ((n + 15) / 16) * 2;
+    std::vector<std::uint8_t> maskBits(static_cast<std::size_t>(stride) * n, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if (art.Transparent(x, y)) maskBits[static_cast<std::size_t>(y) * stride + x / 8] |= 0x80u >> (x % 8);
+    UniqueBitmap mask(CreateBitmap(n, n, 1, 1, maskBits.data()));
 
-struct IconPixels {
-    std::array<std::uint32_t, kSize * kSize> rgb{};   // 0x00RRGGBB, top row first
-    std::array<bool, kSize * kSize> transparent{};
-};
-
-IconPixels Pixels(int k) {
-    IconPixels p;
-    const auto& image = BandIcon(k);
-    const auto& palette = kVgaPalette;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            p.transparent[y * kSize + x] = image.transparent[y][x];
-            p.rgb[y * kSize + x] = image.transparent[y][x] ? 0 : palette[image.colorIndex[y][x] & 15];
-        }
-    return p;
-}
-
-}  // namespace
-
-// A colour bitmap and an AND mask (set where transparent, the colour black there).
-UniqueIcon MakeBandIcon(int k) {
-    const IconPixels pixels = Pixels(k);
-    std::array<std::uint16_t, kSize> maskRows{};  // one word per row, most significant bit first
-    for (int y = 0; y < kSize; ++y) {
-        unsigned row = 0;
-        for (int x = 0; x < kSize; ++x)
-            if (pixels.transparent[y * kSize + x]) row |= 0x8000u >> x;
-        // Monochrome bitmap rows are bytes, high bit first.
-        maskRows[y] = static_cast<std::uint16_t>(((row >> 8) & 0xFF) | ((row & 0xFF) << 8));
-    }
-    UniqueBitmap mask(CreateBitmap(kSize, kSize, 1, 1, maskRows.data()));
-
-    const BITMAPINFO info = TopDownDib32(kSize, kSize);
-    WindowDC screen(nullptr);
-    UniqueBitmap colour(CreateCompatibleBitmap(screen.get(), kSize, kSize));
-    if (!mask || !colour) return UniqueIcon();
-    SetDIBits(screen.get(), colour.get(), 0, kSize, pixels.rgb.data(), &info, DIB_RGB_COLORS);
+    BITMAPINFO info = TopDownDib32(n, n);
+    void* bits = nullptr;
+    UniqueBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!mask || !colour || !bits) return UniqueIcon();
+    // 0xAARRGGBB is the memory layout of a 32-bit DIB's pixel with its alpha.
+    std::memcpy(bits, art.argb.data(), art.argb.size() * sizeof(std::uint32_t));
+    GdiFlush();
 
     ICONINFO icon{};
     icon.fIcon = TRUE;

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "platform/win32/Twips.h"
+#include "platform/Scale.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
@@ -47,10 +48,14 @@ bool Dialogs::IsControlVisible(FormId form, Ctl control) {
 }
 
 void Dialogs::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
-    const Control* c = FindControl(form, control);
+    Control* c = FindControl(form, control);
     if (!c) return;
-    ::SetWindowPos(c->hwnd, nullptr, TwipsToPixels(leftTwips, forms_.TwipsPerPixelX()),
-                   TwipsToPixels(topTwips, forms_.TwipsPerPixelY()), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Kept in twips, so that a layout at another DPI puts it there again.
+    c->design.left = leftTwips;
+    c->design.top = topTwips;
+    const int dpi = forms_.Dpi(form);
+    ::SetWindowPos(c->hwnd, nullptr, TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Dialogs::SetFocus(FormId form, Ctl control) {
@@ -78,16 +83,36 @@ void Dialogs::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
         ::SetWindowLongW(c->hwnd, GWL_STYLE, static_cast<LONG>(style));
 }
 
-// The picture is loaded at 32 by 32 from the program's icon group; the dialog
-// owns it and frees it when it is replaced or the dialog closes.
+namespace {
+
+// The largest of the icon group's images that fits in the 32 pixels of the
+// design at the dialog's DPI: drawn as it is stored, never resampled.
+int IconSizeFor(int dpi) {
+    constexpr int kStored[] = {16, 20, 24, 32, 48, 64, 256};
+    const int room = ::MulDiv(32, dpi, kBaseDpi);
+    int size = kStored[0];
+    for (int s : kStored)
+        if (s <= room) size = s;
+    return size;
+}
+
+}  // namespace
+
+// The dialog owns the picture and frees it when it is replaced or the dialog
+// closes.
 void Dialogs::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
     const Control* c = FindControl(form, control);
     if (!c || !resourceName) return;
     const std::wstring name(resourceName, resourceName + std::char_traits<char>::length(resourceName));
-    const auto icon = static_cast<HICON>(::LoadImageW(forms_.Instance(), name.c_str(), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    const int size = IconSizeFor(forms_.Dpi(form));
+    const auto icon =
+        static_cast<HICON>(::LoadImageW(forms_.Instance(), name.c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (!icon) return;
     ::SendMessageW(c->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    Find(form)->icon.reset(icon);
+    Dialog* dialog = Find(form);
+    dialog->icon.reset(icon);
+    dialog->iconName = resourceName;
+    dialog->iconControl = control;
 }
 
 }  // namespace tv::win32

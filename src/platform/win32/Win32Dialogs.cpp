@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/win32/Twips.h"
+#include "platform/Scale.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32WindowClass.h"
 
@@ -44,15 +45,17 @@ ControlClass ClassFor(const ControlDesign& c) {
     return {L"STATIC", 0};
 }
 
-// The system's message font is the dialog font of the desktop; the classic
-// dialog face stands in when it cannot be had.
-HFONT CreateDialogFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-        if (HFONT font = ::CreateFontIndirectW(&metrics.lfMessageFont)) return font;
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+// The system's message font at the dialog's DPI is the dialog font of the
+// desktop; the classic dialog face stands in when it cannot be had.
+HFONT CreateDialogFont(int dpi) {
+    LOGFONTW message{};
+    if (MessageFontForDpi(dpi, message))
+        if (HFONT font = ::CreateFontIndirectW(&message)) return font;
     LOGFONTW face{};
-    face.lfHeight = -12;
+    face.lfHeight = -::MulDiv(12, dpi, kBaseDpi);
     face.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(face.lfFaceName, L"MS Shell Dlg 2", LF_FACESIZE);
     return ::CreateFontIndirectW(&face);
@@ -217,25 +220,20 @@ void Dialogs::Create(FormId form, const FormDesign& design) {
 
     auto& slot = dialogs_[DialogIndex(form)];
     slot.emplace();
-    slot->font.reset(CreateDialogFont());
 
-    const int tppX = forms_.TwipsPerPixelX(), tppY = forms_.TwipsPerPixelY();
-    // The layout's size is the inside of the window: taken as the outer size,
-    // the caption would push the buttons at the bottom out of sight.
-    constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-    RECT outer{0, 0, TwipsToPixels(design.width, tppX), TwipsToPixels(design.height, tppY)};
-    ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
     // Owned by the hidden owner window: no taskbar button, and the dialog
-    // outlives the gadget when the program is ended while it is open.
-    const HWND window = ::CreateWindowExW(kExStyle, kDialogClass, AsWide(design.caption), kStyle, 0, 0,
-                                          outer.right - outer.left, outer.bottom - outer.top, forms_.Owner(), nullptr,
-                                          forms_.Instance(), this);
+    // outlives the gadget when the program is ended while it is open. Made at
+    // the top-left of the primary monitor, where it is centred later; its
+    // size follows once its DPI is known.
+    const HWND window = ::CreateWindowExW(kExStyle, kDialogClass, AsWide(design.caption), kStyle, 0, 0, 0, 0,
+                                          forms_.Owner(), nullptr, forms_.Instance(), this);
     if (!window) {
         slot.reset();
         return;
     }
     forms_.Adopt(form, window);
+    slot->width = design.width;
+    slot->height = design.height;
 
     std::vector<ControlDesign> ordered = design.controls;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -244,19 +242,48 @@ void Dialogs::Create(FormId form, const FormDesign& design) {
         const ControlClass cls = ClassFor(c);
         const DWORD style = WS_CHILD | cls.style | ((c.flags & kHidden) ? 0 : WS_VISIBLE);
         const HWND hwnd = ::CreateWindowExW(
-            0, cls.className, c.kind == ControlKind::Image ? L"" : AsWide(c.caption), style,
-            TwipsToPixels(c.left, tppX), TwipsToPixels(c.top, tppY), TwipsToPixels(c.width, tppX),
-            TwipsToPixels(c.height, tppY), window,
+            0, cls.className, c.kind == ControlKind::Image ? L"" : AsWide(c.caption), style, 0, 0, 0, 0, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(c.id))), forms_.Instance(), nullptr);
-        if (!hwnd) continue;
-        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(slot->font.get()), FALSE);
-        slot->controls.push_back({c, hwnd});
-        if (c.kind == ControlKind::Label && (c.flags & kAutoSize)) FitLabel(*slot, slot->controls.back());
+        if (hwnd) slot->controls.push_back({c, hwnd});
     }
-    // Only once all are placed: a control that grows moves the ones below it.
-    for (std::size_t i = 0; i < slot->controls.size(); ++i)
-        if (!(slot->controls[i].design.flags & kAutoSize)) FitToText(form, slot->controls[i]);
+    Layout(form, WindowDpi(window), nullptr);
     if (EventSink* sink = forms_.Sink()) sink->FormLoad(form);
+}
+
+// The inside of the window and every control are the design's twips at the
+// DPI, in the message font for it; then each text is given the room it needs.
+void Dialogs::Layout(FormId form, int dpi, const RECT* suggested) {
+    const HWND window = forms_.Hwnd(form);
+    Dialog* dialog = Find(form);
+    if (!window || !dialog) return;
+    forms_.SetDpi(form, dpi);
+    UniqueFont font(CreateDialogFont(dpi));
+
+    // The layout's size is the inside of the window: taken as the outer size,
+    // the caption would push the buttons at the bottom out of sight.
+    RECT outer{0, 0, TwipsToPixels(dialog->width, dpi), TwipsToPixels(dialog->height, dpi)};
+    AdjustWindowRectForDpi(outer, kStyle, kExStyle, dpi);
+    const int x = suggested ? suggested->left : 0, y = suggested ? suggested->top : 0;
+    ::SetWindowPos(window, nullptr, x, y, outer.right - outer.left, outer.bottom - outer.top,
+                   (suggested ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    for (Control& c : dialog->controls) {
+        const ControlDesign& d = c.design;
+        ::SetWindowPos(c.hwnd, nullptr, TwipsToPixels(d.left, dpi), TwipsToPixels(d.top, dpi),
+                       TwipsToPixels(d.width, dpi), TwipsToPixels(d.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
+    // The controls have let go of the old font.
+    dialog->font = std::move(font);
+    for (const Control& c : dialog->controls)
+        if (c.design.kind == ControlKind::Label && (c.design.flags & kAutoSize)) FitLabel(*dialog, c);
+    // Only once all are placed: a control that grows moves the ones below it.
+    for (const Control& c : dialog->controls)
+        if (!(c.design.flags & kAutoSize)) FitToText(form, c);
+    if (!dialog->iconName.empty()) {
+        const std::string icon = dialog->iconName;
+        SetImageIcon(form, dialog->iconControl, icon.c_str());
+    }
 }
 
 // Asked by WM_CLOSE, whether from the close box or from CloseForm.
@@ -316,6 +343,8 @@ bool Dialogs::PreTranslate(MSG& msg) {
 
 // Both dialogs share the class; the window says which one a message is for.
 LRESULT Dialogs::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The caption and frame follow a move to a monitor of another DPI.
+    if (message == WM_NCCREATE) EnableNonClientScaling(window);
     for (FormId form : {FormId::Form3, FormId::Form4})
         if (forms_.Hwnd(form) == window) return DialogMessage(form, window, message, wParam, lParam);
     return ::DefWindowProcW(window, message, wParam, lParam);
@@ -337,6 +366,11 @@ LRESULT Dialogs::DialogMessage(FormId form, HWND window, UINT message, WPARAM wP
             ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         break;
+    case WM_DPICHANGED:
+        // Moved onto a monitor of another DPI: laid out again there, at the
+        // place the system suggests.
+        Layout(form, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         OnActivate(form, window, wParam);
         return 0;

@@ -48,6 +48,9 @@ private:
         UniqueFont font;
         UniqueIcon icon;                 // the picture of the image control
         HWND lastFocus = nullptr;        // the control to give the focus back to on reactivation
+        int width = 0, height = 0;       // the inside, in twips
+        std::string iconName;            // the image control's picture, loaded again at a new DPI
+        Ctl iconControl{};
         bool centred = false;
         bool closing = false;
     };
@@ -55,6 +58,7 @@ private:
     Dialog* Find(FormId form);
     Control* FindControl(FormId form, Ctl control);
     Control* ControlAt(FormId form, HWND hwnd);
+    void Layout(FormId form, int dpi, const RECT* suggested);   // at the place suggested, or where it is
     void FitLabel(const Dialog& dialog, const Control& label);
     void FitToText(FormId form, const Control& control);   // a fixed-size control never cuts its text
     LRESULT DialogMessage(FormId form, HWND window, UINT message, WPARAM wParam, LPARAM lParam);

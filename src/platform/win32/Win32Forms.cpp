@@ -1,17 +1,15 @@
 // The geometry, visibility and lifetime of every program window.
 #include "platform/win32/Win32Forms.h"
 
-#include "platform/win32/Twips.h"
+#include <cmath>
+
+#include "platform/Scale.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
 
 namespace {
-
-int DpiOfScreen(int index) {
-    WindowDC screen(nullptr);
-    return screen.get() ? GetDeviceCaps(screen.get(), index) : 96;
-}
 
 void PlaceWindow(HWND window, int x, int y, int w, int h, UINT keep) {
     SetWindowPos(window, nullptr, x, y, w, h, keep | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -26,8 +24,21 @@ RECT WindowRect(HWND window) {
 }  // namespace
 
 Forms::Forms(HINSTANCE instance) : instance_(instance) {
-    tppX_ = TwipsPerPixelFromDpi(DpiOfScreen(LOGPIXELSX));
-    tppY_ = TwipsPerPixelFromDpi(DpiOfScreen(LOGPIXELSY));
+    positionDpi_ = PrimaryMonitorDpi();
+    dpi_.fill(positionDpi_);
+    gadgetScale_ = tv::GadgetScale(positionDpi_);
+}
+
+void Forms::SetDpi(FormId form, int dpi) {
+    dpi_[Index(form)] = dpi > 0 ? dpi : kBaseDpi;
+    if (form != FormId::Form1) return;
+    gadgetScale_ = tv::GadgetScale(dpi_[Index(form)]);
+    if (HWND window = Hwnd(form); window && hasRegion_) ApplyRegion(window);
+}
+
+Rect Forms::ToDevice(FormId form, Rect r) const {
+    const int k = Scale(form);
+    return Rect{r.x * k, r.y * k, r.w * k, r.h * k};
 }
 
 Forms::~Forms() { DestroyAll(); }
@@ -70,31 +81,47 @@ void Forms::SetCaption(FormId form, const std::u16string& caption) {
     if (HWND window = Hwnd(form)) SetWindowTextW(window, AsWide(caption));
 }
 
+// Positions and sizes alike in the twips of the screen, so that the edge
+// snap and the start check compare device pixels with device pixels.
 TwipRect Forms::GetRect(FormId form) const {
     RECT r{};
     if (HWND window = Hwnd(form)) GetWindowRect(window, &r);
-    return TwipRect{PixelsToTwips(r.left, tppX_), PixelsToTwips(r.top, tppY_),
-                    PixelsToTwips(static_cast<long long>(r.right) - r.left, tppX_),
-                    PixelsToTwips(static_cast<long long>(r.bottom) - r.top, tppY_)};
+    const int dpi = positionDpi_;
+    return TwipRect{PixelsToTwips(r.left, dpi), PixelsToTwips(r.top, dpi),
+                    PixelsToTwips(static_cast<long long>(r.right) - r.left, dpi),
+                    PixelsToTwips(static_cast<long long>(r.bottom) - r.top, dpi)};
+}
+
+// The gadget's sizes are the design's sprite pixels at 15 twips each,
+// whatever the DPI, drawn S device pixels each: its size is pixel art, which
+// stays sharp only in whole blocks, while its position is a place on the
+// screen that must come back where the user left it (true twips). A dialog's
+// twips are true twips at its own DPI.
+int Forms::SizeToPixels(FormId form, int twips) const {
+    if (form == FormId::Form1)
+        return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerSpritePixel)) * gadgetScale_;
+    return TwipsToPixels(twips, Dpi(form));
 }
 
 void Forms::SetLeft(FormId form, int twips) {
-    if (HWND window = Hwnd(form)) PlaceWindow(window, TwipsToPixels(twips, tppX_), WindowRect(window).top, 0, 0, SWP_NOSIZE);
+    if (HWND window = Hwnd(form))
+        PlaceWindow(window, TwipsToPixels(twips, positionDpi_), WindowRect(window).top, 0, 0, SWP_NOSIZE);
 }
 void Forms::SetTop(FormId form, int twips) {
-    if (HWND window = Hwnd(form)) PlaceWindow(window, WindowRect(window).left, TwipsToPixels(twips, tppY_), 0, 0, SWP_NOSIZE);
+    if (HWND window = Hwnd(form))
+        PlaceWindow(window, WindowRect(window).left, TwipsToPixels(twips, positionDpi_), 0, 0, SWP_NOSIZE);
 }
 void Forms::SetWidth(FormId form, int twips) {
     HWND window = Hwnd(form);
     if (!window) return;
     const RECT r = WindowRect(window);
-    PlaceWindow(window, 0, 0, TwipsToPixels(twips, tppX_), r.bottom - r.top, SWP_NOMOVE);
+    PlaceWindow(window, 0, 0, SizeToPixels(form, twips), r.bottom - r.top, SWP_NOMOVE);
 }
 void Forms::SetHeight(FormId form, int twips) {
     HWND window = Hwnd(form);
     if (!window) return;
     const RECT r = WindowRect(window);
-    PlaceWindow(window, 0, 0, r.right - r.left, TwipsToPixels(twips, tppY_), SWP_NOMOVE);
+    PlaceWindow(window, 0, 0, r.right - r.left, SizeToPixels(form, twips), SWP_NOMOVE);
 }
 
 // Shown like a form's Show: visible and active.
@@ -116,17 +143,21 @@ void Forms::SetTopmost(FormId form) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
 }
 
-int Forms::ScreenWidthTwips() const { return GetSystemMetrics(SM_CXSCREEN) * tppX_; }
-int Forms::ScreenHeightTwips() const { return GetSystemMetrics(SM_CYSCREEN) * tppY_; }
+int Forms::ScreenWidthTwips() const { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), positionDpi_); }
+int Forms::ScreenHeightTwips() const { return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), positionDpi_); }
 
+// The gadget's in its sprite pixels.
 Rect Forms::GetClientRect(FormId form) const {
     RECT r{};
     if (HWND window = Hwnd(form)) ::GetClientRect(window, &r);
-    return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const int k = Scale(form);
+    return Rect{r.left / k, r.top / k, (r.right - r.left) / k, (r.bottom - r.top) / k};
 }
 
+// The place in screen pixels, the size in the form's own.
 void Forms::MovePixels(FormId form, int x, int y, int w, int h, bool repaint) {
-    if (HWND window = Hwnd(form)) MoveWindow(window, x, y, w, h, repaint ? TRUE : FALSE);
+    const int k = Scale(form);
+    if (HWND window = Hwnd(form)) MoveWindow(window, x, y, w * k, h * k, repaint ? TRUE : FALSE);
 }
 
 // The program's extended styles fit in 32 bits.
@@ -144,6 +175,19 @@ void Forms::SetLayeredAlpha(FormId form, std::uint8_t alpha) {
 void Forms::SetRegion(FormId form, Rect a, Rect b) {
     HWND window = Hwnd(form);
     if (!window) return;
+    if (form == FormId::Form1) {
+        hasRegion_ = true;
+        regionA_ = a;
+        regionB_ = b;
+    }
+    ApplyRegion(window, ToDevice(form, a), ToDevice(form, b));
+}
+
+void Forms::ApplyRegion(HWND window) const {
+    ApplyRegion(window, ToDevice(FormId::Form1, regionA_), ToDevice(FormId::Form1, regionB_));
+}
+
+void Forms::ApplyRegion(HWND window, Rect a, Rect b) {
     UniqueRegion first(CreateRectRgn(a.x, a.y, a.x + a.w, a.y + a.h));
     UniqueRegion second(CreateRectRgn(b.x, b.y, b.x + b.w, b.y + b.h));
     UniqueRegion both(CreateRectRgn(0, 0, 0, 0));

@@ -1,7 +1,8 @@
 #pragma once
 // The program's windows Form1 to Form4 and what can be done to any of them:
 // the one owner of their handles, the event sink they report to, and the
-// screen's twips. Each window's own concern creates it and hands it over here.
+// screen's twips and each window's DPI. Each window's own concern creates it
+// and hands it over here.
 
 #include "platform/Platform.h"
 
@@ -23,8 +24,19 @@ public:
     HINSTANCE Instance() const { return instance_; }
     EventSink* Sink() const { return sink_; }
     void SetSink(EventSink* sink) { sink_ = sink; }
-    int TwipsPerPixelX() const { return tppX_; }
-    int TwipsPerPixelY() const { return tppY_; }
+    // The gadget's design sizes are sprite pixels of 15 twips each.
+    int TwipsPerPixelX() const { return kTwipsPerSpritePixel; }
+    int TwipsPerPixelY() const { return kTwipsPerSpritePixel; }
+    // Screen positions are twips at the primary monitor's DPI.
+    int PositionDpi() const { return positionDpi_; }
+    // The DPI a window is laid out at: the gadget's gives its scale, a
+    // dialog's the size of its twips.
+    int Dpi(FormId form) const { return dpi_[Index(form)]; }
+    void SetDpi(FormId form, int dpi);
+    // Each sprite pixel of the gadget is this many device pixels square.
+    int GadgetScale() const { return gadgetScale_; }
+    // A rectangle of the gadget's sprite pixels on the device (other forms' as they are).
+    Rect ToDevice(FormId form, Rect r) const;
 
     HWND Hwnd(FormId form) const { return windows_[Index(form)].get(); }
     void Adopt(FormId form, HWND window) { windows_[Index(form)].reset(window); }
@@ -69,7 +81,18 @@ private:
 
     HINSTANCE instance_;
     EventSink* sink_ = nullptr;
-    int tppX_ = 15, tppY_ = 15;
+    static constexpr int kTwipsPerSpritePixel = 15;
+    int Scale(FormId form) const { return form == FormId::Form1 ? gadgetScale_ : 1; }
+    int SizeToPixels(FormId form, int twips) const;
+    void ApplyRegion(HWND window) const;
+    static void ApplyRegion(HWND window, Rect a, Rect b);
+
+    int positionDpi_ = 96;
+    int gadgetScale_ = 1;
+    std::array<int, 4> dpi_{96, 96, 96, 96};
+    // The gadget's region in sprite pixels, put on again at a new scale.
+    bool hasRegion_ = false;
+    Rect regionA_{}, regionB_{};
     UniqueWindow owner_;
     std::array<UniqueWindow, 4> windows_;   // indexed by FormId; empty while the window does not exist
 };

@@ -3,8 +3,10 @@
 
 #include <windowsx.h>
 
+#include "platform/Scale.h"
 #include "platform/win32/Dib.h"
 #include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WindowClass.h"
 
 namespace tv::win32 {
@@ -70,6 +72,7 @@ bool GadgetWindow::Create() {
     HWND gadget = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kGadgetClass, kGadgetTitle, WS_POPUP, 0, 0,
                                   kGadgetWidthPx, kGadgetHeightPx, forms_.Owner(), nullptr, forms_.Instance(), this);
     forms_.Adopt(FormId::Form1, gadget);
+    if (gadget) forms_.SetDpi(FormId::Form1, WindowDpi(gadget));
     shutdownRun_ = false;
     return gadget != nullptr;
 }
@@ -96,6 +99,9 @@ LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam), window);
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_CLOSE:
         RunShutdownOnce();
@@ -140,18 +146,37 @@ void GadgetWindow::RunShutdownOnce() {
     sink->Form1_QueryUnload();
 }
 
+// Moved onto a monitor of another DPI: the place is the system's, the size
+// stays the design's in sprite pixels at the new scale.
+void GadgetWindow::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {
+    const Rect design = forms_.GetClientRect(FormId::Form1);
+    forms_.SetDpi(FormId::Form1, dpi);
+    const Rect device = forms_.ToDevice(FormId::Form1, design);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, device.w, device.h, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (rescaled_) rescaled_();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
 // The buffer's pixels are 0x00RRGGBB, which is the memory layout of a 32-bit
-// top-down DIB. What the buffer does not cover is painted black.
-void GadgetWindow::Paint(HDC dc, HWND window) const {
+// top-down DIB. Each is drawn as an exact S x S block, copied rather than
+// stretched, so that no filter blurs the pixel art. What the buffer does not
+// cover is painted black.
+void GadgetWindow::Paint(HDC dc, HWND window) {
     RECT client;
     ::GetClientRect(window, &client);
     int w = 0, h = 0;
     if (backBuffer_ && !backBuffer_->Empty() &&
         backBuffer_->px.size() >= static_cast<std::size_t>(backBuffer_->width) * backBuffer_->height) {
-        w = backBuffer_->width;
-        h = backBuffer_->height;
+        const int k = forms_.GadgetScale();
+        const PixelBuffer* shown = backBuffer_;
+        if (k > 1) {
+            UpscaleNearest(*backBuffer_, Rect{0, 0, backBuffer_->width, backBuffer_->height}, k, scaled_);
+            shown = &scaled_;
+        }
+        w = shown->width;
+        h = shown->height;
         const BITMAPINFO info = TopDownDib32(w, h);
-        StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, backBuffer_->px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, shown->px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
     }
     auto* black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));  // stock object: never deleted
     if (client.right > w) {

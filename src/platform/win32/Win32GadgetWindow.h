@@ -4,6 +4,8 @@
 
 #include "platform/win32/Win32Forms.h"
 
+#include <functional>
+
 namespace tv::win32 {
 
 class Dialogs;
@@ -19,16 +21,21 @@ public:
     // The buffer must outlive the window.
     void AttachBackBuffer(const PixelBuffer* buffer) { backBuffer_ = buffer; }
     void SetTimer1(bool enabled, int intervalMs);
+    // Called once the gadget has taken a new scale, for what else follows it.
+    void OnRescaled(std::function<void()> rescaled) { rescaled_ = std::move(rescaled); }
 
     LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint(HDC dc, HWND window) const;
+    void Paint(HDC dc, HWND window);
+    void OnDpiChanged(HWND window, int dpi, const RECT& suggested);
     void RunShutdownOnce();
 
     Forms& forms_;
     const PixelBuffer* backBuffer_ = nullptr;
+    PixelBuffer scaled_;   // the back buffer in S x S blocks, kept between paints
+    std::function<void()> rescaled_;
     bool shutdownRun_ = false;   // Form1's QueryUnload has run
 };
 

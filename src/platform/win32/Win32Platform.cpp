@@ -36,7 +36,10 @@ struct Win32Platform::Backend {
     Profile profile;
 };
 
-Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {}
+Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
+    Backend& b = *backend_;
+    b.gadget.OnRescaled([&b] { b.toolTip.Rescale(); });
+}
 
 // The windows go first, while every object that handles their last messages
 // is still there. The icons and the menu outlive them.

@@ -49,9 +49,13 @@ NativeHandle ToolTip::Create(FormId owner) {
     return reinterpret_cast<NativeHandle>(tip);
 }
 
+// The rectangle comes in the owner's pixels, the gadget's sprite pixels.
 void ToolTip::Send(NativeHandle tip, UINT message, FormId owner, Rect client, wchar_t* text) {
     if (!tip) return;
-    TTTOOLINFOW ti = ToolInfo(forms_.Hwnd(owner), forms_.Instance(), client, text);
+    lastTip_ = tip;
+    lastOwner_ = owner;
+    lastRect_ = client;
+    TTTOOLINFOW ti = ToolInfo(forms_.Hwnd(owner), forms_.Instance(), forms_.ToDevice(owner, client), text);
     SendMessageW(reinterpret_cast<HWND>(tip), message, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
@@ -59,6 +63,10 @@ void ToolTip::AddTool(NativeHandle tip, FormId owner, Rect client) { Send(tip, T
 
 void ToolTip::NewRect(NativeHandle tip, FormId owner, Rect client) {
     Send(tip, TTM_NEWTOOLRECTW, owner, client, nullptr);
+}
+
+void ToolTip::Rescale() {
+    if (lastTip_) NewRect(lastTip_, lastOwner_, lastRect_);
 }
 
 void ToolTip::UpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) {

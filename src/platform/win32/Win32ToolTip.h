@@ -16,11 +16,16 @@ public:
     void AddTool(NativeHandle tip, FormId owner, Rect client);
     void NewRect(NativeHandle tip, FormId owner, Rect client);
     void UpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text);
+    // The tool's rectangle again, at the owner's new scale.
+    void Rescale();
 
 private:
     void Send(NativeHandle tip, UINT message, FormId owner, Rect client, wchar_t* text);
 
     Forms& forms_;
+    NativeHandle lastTip_ = 0;   // the tool last given a rectangle, in the owner's pixels
+    FormId lastOwner_ = FormId::Form1;
+    Rect lastRect_{};
     bool commonControlsReady_ = false;
 };
 

@@ -7,13 +7,31 @@
 
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/ShellLibrary.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace tv::win32 {
 
 void Tray::Prepare() {
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    if (bandIcons_[0]) return;
-    for (std::size_t k = 0; k < bandIcons_.size(); ++k) bandIcons_[k] = MakeBandIcon(static_cast<int>(k));
+    if (!bandIcons_[0]) MakeIcons();
+}
+
+// At the shell's small-icon size for the DPI of the primary monitor, where
+// the taskbar's notification area is.
+void Tray::MakeIcons() {
+    iconSize_ = SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi());
+    for (std::size_t k = 0; k < bandIcons_.size(); ++k) bandIcons_[k] = MakeBandIcon(static_cast<int>(k), iconSize_);
+}
+
+// The DPI or the icon size may have changed: the icons are made again, and
+// the one shown is replaced. The old handles go only after the shell has the new.
+void Tray::Rescale() {
+    std::array<UniqueIcon, 11> old = std::move(bandIcons_);
+    MakeIcons();
+    if (shown_) {
+        const TrayRecord record = *shown_;
+        Notify(TrayOp::Modify, record);
+    }
 }
 
 std::uint32_t Tray::RecordSize() const { return NOTIFYICONDATAW_V1_SIZE; }
@@ -45,11 +63,19 @@ bool Tray::OnMessage(UINT message, LPARAM lParam) {
         if (EventSink* sink = forms_.Sink()) sink->TrayCallback(LOWORD(lParam));
         return true;
     }
-    // The taskbar was rebuilt (the shell restarted): put the icon back.
-    if (taskbarCreated_ && message == taskbarCreated_ && shown_) {
-        const TrayRecord record = *shown_;
-        Notify(TrayOp::Add, record);
+    // The taskbar was rebuilt (the shell restarted, perhaps at another DPI):
+    // put the icon back, at the size it asks for now.
+    if (taskbarCreated_ && message == taskbarCreated_) {
+        MakeIcons();
+        if (shown_) {
+            const TrayRecord record = *shown_;
+            Notify(TrayOp::Add, record);
+        }
         return true;
+    }
+    if (message == WM_SETTINGCHANGE || message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) {
+        Rescale();
+        return false;
     }
     return false;
 }

@@ -19,11 +19,16 @@ public:
     void Prepare();
     std::uint32_t RecordSize() const;
     bool Notify(TrayOp op, const TrayRecord& record);
+    // Icons made again at the size the shell wants now.
+    void Rescale();
     // True when the message was the icon's.
     bool OnMessage(UINT message, LPARAM lParam);
 
 private:
+    void MakeIcons();
+
     Forms& forms_;
+    int iconSize_ = 16;
     std::array<UniqueIcon, 11> bandIcons_;
     UINT taskbarCreated_ = 0;
     std::optional<TrayRecord> shown_;   // the icon the shell should show

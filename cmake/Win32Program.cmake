@@ -28,10 +28,12 @@ if(MINGW)
   # support and takes the runtime's failure paths from LeanRuntime.cpp: that
   # keeps the library's exception machinery, thread support and demangler out
   # of the exe. Its one thread runs all of its code, so a function's static
-  # needs no lock on its first use. Each function and datum gets its own
-  # section, so the linker drops what nothing calls.
+  # needs no lock on its first use. It asks no object for its type, so the
+  # classes carry no type information (nor the runtime's casting code that
+  # comes with it). Each function and datum gets its own section, so the
+  # linker drops what nothing calls.
   foreach(target tavolen_logic tavolen_win32 Tavolen)
-    target_compile_options(${target} PRIVATE -fno-exceptions -fno-threadsafe-statics
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-threadsafe-statics -fno-rtti
       -ffunction-sections -fdata-sections)
   endforeach()
   target_sources(Tavolen PRIVATE src/platform/win32/LeanRuntime.cpp)

@@ -139,9 +139,6 @@ PixelBuffer BuildSheet() {
 
 }  // namespace
 
-const PixelBuffer& BuiltInSheet() {
-    static const PixelBuffer sheet = BuildSheet();
-    return sheet;
-}
+PixelBuffer BuiltInSheet() { return BuildSheet(); }
 
 }  // namespace tv

@@ -8,7 +8,8 @@
 namespace tv {
 
 
-// The sheet, built on first use and kept for the life of the process.
-const PixelBuffer& BuiltInSheet();
+// The sheet, built afresh on each call: it is needed only when the canvas is
+// restored, and keeping it would hold 28 KiB for the whole run.
+PixelBuffer BuiltInSheet();
 
 }  // namespace tv

@@ -8,26 +8,34 @@
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/ShellLibrary.h"
 #include "platform/win32/Win32Dpi.h"
+#include "resources/BandIcons.h"
 
 namespace tv::win32 {
 
-void Tray::Prepare() {
-    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    if (!bandIcons_[0]) MakeIcons();
+void Tray::Prepare() { taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated"); }
+
+// Only the icon being shown is kept: the shell holds its own copy, and most
+// runs never show the tray at all, so the window-system objects for the
+// other bands would be carried for nothing. The size is the shell's
+// small-icon size for the DPI of the primary monitor, where the taskbar's
+// notification area is.
+HICON Tray::BandIcon(int k, UniqueIcon& replaced) {
+    if (k < 0 || k >= kBandIconCount) return nullptr;
+    if (iconSize_ == 0) iconSize_ = SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi());
+    if (k != iconBand_ || !icon_) {
+        replaced = std::move(icon_);
+        icon_ = MakeBandIcon(k, iconSize_);
+        iconBand_ = k;
+    }
+    return icon_.get();
 }
 
-// At the shell's small-icon size for the DPI of the primary monitor, where
-// the taskbar's notification area is.
-void Tray::MakeIcons() {
-    iconSize_ = SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi());
-    for (std::size_t k = 0; k < bandIcons_.size(); ++k) bandIcons_[k] = MakeBandIcon(static_cast<int>(k), iconSize_);
-}
-
-// The DPI or the icon size may have changed: the icons are made again, and
-// the one shown is replaced. The old handles go only after the shell has the new.
+// The DPI or the icon size may have changed: the icon is made again at the
+// size wanted now, and the one shown is replaced. The old handle goes only
+// after the shell has the new.
 void Tray::Rescale() {
-    std::array<UniqueIcon, 11> old = std::move(bandIcons_);
-    MakeIcons();
+    UniqueIcon old = std::move(icon_);
+    iconSize_ = 0;
     if (shown_) {
         const TrayRecord record = *shown_;
         Notify(TrayOp::Modify, record);
@@ -44,8 +52,8 @@ bool Tray::Notify(TrayOp op, const TrayRecord& record) {
     nid.uID = record.uID;
     nid.uFlags = record.uFlags;
     nid.uCallbackMessage = record.uCallbackMessage;
-    if (record.hIcon >= 0 && static_cast<std::size_t>(record.hIcon) < bandIcons_.size())
-        nid.hIcon = bandIcons_[static_cast<std::size_t>(record.hIcon)].get();
+    UniqueIcon replaced;   // freed on return, once the shell has the new icon
+    if (op != TrayOp::Delete) nid.hIcon = BandIcon(record.hIcon, replaced);
     for (std::size_t i = 0; i + 1 < std::size(nid.szTip) && i < std::size(record.szTip) && record.szTip[i]; ++i)
         nid.szTip[i] = static_cast<wchar_t>(record.szTip[i]);
     static constexpr DWORD kMessages[] = {NIM_ADD, NIM_MODIFY, NIM_DELETE};
@@ -66,7 +74,8 @@ bool Tray::OnMessage(UINT message, LPARAM lParam) {
     // The taskbar was rebuilt (the shell restarted, perhaps at another DPI):
     // put the icon back, at the size it asks for now.
     if (taskbarCreated_ && message == taskbarCreated_) {
-        MakeIcons();
+        UniqueIcon old = std::move(icon_);
+        iconSize_ = 0;
         if (shown_) {
             const TrayRecord record = *shown_;
             Notify(TrayOp::Add, record);

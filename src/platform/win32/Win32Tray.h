@@ -1,6 +1,7 @@
 #pragma once
-// The tray icon: the eleven band icons it shows, the record the shell is
-// handed, and the icon put back when the taskbar is rebuilt. Its messages
+// The tray icon: the band icon it shows (made when first needed, one at a
+// time), the record the shell is handed, and the icon put back when the
+// taskbar is rebuilt. Its messages
 // arrive at the menu window, which offers them here first.
 
 #include "platform/win32/Win32Forms.h"
@@ -25,11 +26,13 @@ public:
     bool OnMessage(UINT message, LPARAM lParam);
 
 private:
-    void MakeIcons();
+    // The icon of band k at the current size, made when it is not the one held.
+    HICON BandIcon(int k, UniqueIcon& replaced);
 
     Forms& forms_;
-    int iconSize_ = 16;
-    std::array<UniqueIcon, 11> bandIcons_;
+    int iconSize_ = 0;     // 0 until the size has been asked of the system
+    int iconBand_ = -1;    // the band whose icon icon_ holds
+    UniqueIcon icon_;
     UINT taskbarCreated_ = 0;
     std::optional<TrayRecord> shown_;   // the icon the shell should show
 };

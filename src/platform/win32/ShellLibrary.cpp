@@ -26,14 +26,7 @@ struct Shell {
 const Shell& TheShell() {
     static const Shell shell = [] {
         Shell s;
-        // From the system folder by full path: never a shell32.dll from the
-        // working directory.
-        wchar_t folder[MAX_PATH] = {};
-        const UINT n = ::GetSystemDirectoryW(folder, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH) return s;
-        std::wstring path(folder, n);
-        path += L"\\shell32.dll";
-        s.module.reset(::LoadLibraryW(path.c_str()));
+        s.module.reset(LoadSystemLibrary(L"shell32.dll"));
         if (!s.module) return s;
         s.notifyIcon = Resolve<NotifyIconFn>(s.module.get(), "Shell_NotifyIconW");
         s.execute = Resolve<ExecuteFn>(s.module.get(), "ShellExecuteW");

@@ -1,5 +1,7 @@
 #include "platform/win32/SystemLibraries.h"
 
+#include <string>
+
 namespace tv::win32 {
 
 namespace {
@@ -23,6 +25,16 @@ void RestrictDllSearch() {
     // search. It does not cover the program's own folder, which is still
     // searched first; only the update above closes that.
     ::SetDllDirectoryW(L"");
+}
+
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT n = ::GetSystemDirectoryW(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return nullptr;
+    std::wstring path(folder, n);
+    path += L'\\';
+    path += name;
+    return ::LoadLibraryW(path.c_str());
 }
 
 }  // namespace tv::win32

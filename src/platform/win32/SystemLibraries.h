@@ -16,4 +16,8 @@ Fn Resolve(HMODULE module, const char* name) {
 // The first thing the program does, before any library is loaded by name.
 void RestrictDllSearch();
 
+// A system library by its full path in the system folder, never one found
+// elsewhere on the search path; null when it is not there. The caller owns it.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
 }  // namespace tv::win32

@@ -39,13 +39,8 @@ const DpiCalls& Calls() {
             c.adjustForDpi = Resolve<AdjustWindowRectExForDpiFn>(user, "AdjustWindowRectExForDpi");
             c.enableNonClient = Resolve<EnableNonClientDpiScalingFn>(user, "EnableNonClientDpiScaling");
         }
-        // From the system folder by full path; it exists from Windows 8.1 on.
-        wchar_t folder[MAX_PATH] = {};
-        const UINT n = ::GetSystemDirectoryW(folder, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH) return c;
-        std::wstring path(folder, n);
-        path += L"\\shcore.dll";
-        c.shcore.reset(::LoadLibraryW(path.c_str()));
+        // It exists from Windows 8.1 on.
+        c.shcore.reset(LoadSystemLibrary(L"shcore.dll"));
         if (c.shcore) c.dpiForMonitor = Resolve<GetDpiForMonitorFn>(c.shcore.get(), "GetDpiForMonitor");
         return c;
     }();

@@ -37,12 +37,7 @@ struct Com {
 const Com& TheCom() {
     static const Com com = [] {
         Com c;
-        wchar_t folder[MAX_PATH] = {};
-        const UINT n = ::GetSystemDirectoryW(folder, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH) return c;
-        std::wstring path(folder, n);
-        path += L"\\ole32.dll";
-        c.module.reset(::LoadLibraryW(path.c_str()));
+        c.module.reset(LoadSystemLibrary(L"ole32.dll"));
         if (!c.module) return c;
         c.initialize = Resolve<CoInitializeExFn>(c.module.get(), "CoInitializeEx");
         c.uninitialize = Resolve<CoUninitializeFn>(c.module.get(), "CoUninitialize");

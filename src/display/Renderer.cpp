@@ -100,8 +100,7 @@ void LoadSkin(AppContext& app) {
         if (app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
             Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     } else {
-        const PixelBuffer sheet = BuiltInSheet();
-        Blt(app.Picture1, 0, 0, sheet.width, sheet.height, sheet, 0, 0, Rop::SrcCopy);
+        PaintBuiltInSheet(app.Picture1);
     }
     RedrawGadget(app);
 }

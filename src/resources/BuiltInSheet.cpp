@@ -124,9 +124,12 @@ void PaintGlyphs(Painter& p) {
     }
 }
 
-PixelBuffer BuildSheet() {
-    PixelBuffer sheet(skin::kSheetWidth, skin::kSheetHeight, kVgaPalette[Black]);
-    Painter p{sheet};
+}  // namespace
+
+void PaintBuiltInSheet(PixelBuffer& canvas) {
+    if (canvas.width < skin::kSheetWidth || canvas.height < skin::kSheetHeight) return;
+    Painter p{canvas};
+    p.Fill(0, 0, skin::kSheetWidth, skin::kSheetHeight, Black);
     PaintFrame(p);
     PaintGaugeCells(p);
     p.Fill(120, 0, 62, 6, White);
@@ -134,11 +137,12 @@ PixelBuffer BuildSheet() {
     p.Fill(144, 6, 38, 8, White);
     p.Fill(102, 14, 80, 9, White);
     PaintGlyphs(p);
-    return sheet;
 }
 
-}  // namespace
-
-PixelBuffer BuiltInSheet() { return BuildSheet(); }
+PixelBuffer BuiltInSheet() {
+    PixelBuffer sheet(skin::kSheetWidth, skin::kSheetHeight);
+    PaintBuiltInSheet(sheet);
+    return sheet;
+}
 
 }  // namespace tv

@@ -122,5 +122,22 @@ TEST(BuiltInSheet, UnusedAreasAndBlanks) {
     EXPECT_TRUE(AllOf(91, 31, 91, 8, kBlack));  // the blank glyph and everything to its right
 }
 
+// Painted over a canvas that held another sheet: the sheet's area comes out
+// exactly as the sheet, with nothing of the old picture left, and the rest of
+// the canvas is untouched. A canvas too small for it is left as it was.
+TEST(BuiltInSheet, PaintedInPlaceOverTheCanvasTopLeft) {
+    const PixelBuffer sheet = BuiltInSheet();
+    PixelBuffer canvas(200, 60, 0x123456);
+    PaintBuiltInSheet(canvas);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const std::uint32_t want = x < 182 && y < 39 ? sheet.At(x, y) : 0x123456;
+            ASSERT_EQ(canvas.At(x, y), want) << x << "," << y;
+        }
+    PixelBuffer small(181, 60, 0x123456);
+    PaintBuiltInSheet(small);
+    EXPECT_EQ(small.px, std::vector<std::uint32_t>(181 * 60, 0x123456));
+}
+
 }  // namespace
 }  // namespace tv

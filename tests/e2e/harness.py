@@ -369,10 +369,10 @@ class Session:
         name = os.path.basename(exe)
         # The answer goes through a file, not a pipe: a process that the helper
         # brings up (the desktop process) inherits the pipe and keeps it open.
-        with tempfile.TemporaryFile(dir=self.root) as out:
+        with tempfile.TemporaryFile(dir=self.root) as out, tempfile.TemporaryFile(dir=self.root) as err:
             proc = subprocess.Popen([self.wine, exe, *map(str, args)], cwd=self.root,
                                     env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                    stderr=subprocess.DEVNULL)
+                                    stderr=err)
             try:
                 code = proc.wait(60)
             except subprocess.TimeoutExpired:
@@ -381,8 +381,12 @@ class Session:
                 raise RuntimeError("%s %s did not answer within 60 s" % (name, args))
             out.seek(0)
             text = out.read().decode("utf-8", "replace").strip().splitlines()
-        if not text:
-            raise RuntimeError("%s %s gave no answer (exit %d)" % (name, args, code))
+            if not text:
+                # What Wine or the helper said is the only clue to why.
+                err.seek(0)
+                said = err.read().decode("utf-8", "replace").strip().splitlines()[-8:]
+                raise RuntimeError("%s %s gave no answer (exit %d)%s" % (
+                    name, args, code, "".join("\n  stderr: " + line for line in said)))
         return json.loads(text[-1])
 
     def power_status(self):

@@ -40,6 +40,43 @@ TEST_F(GadgetWindow, GeometryInTwipsRoundsToPixels) {
     EXPECT_EQ(platform->ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * t);
 }
 
+// Until its first showing or hiding the gadget's place, size and z-order are
+// kept by the platform; whichever comes first puts them on the window.
+TEST_F(GadgetWindow, PlacementSetBeforeTheFirstShowingReachesTheWindow) {
+    ASSERT_EQ(SystemDpi(), 96);
+    constexpr int t = 15;
+    for (const bool show : {true, false}) {
+        SCOPED_TRACE(show ? "shown" : "hidden, as in tray mode");
+        TearDown();
+        SetUp();
+        platform->SetFormWidth(FormId::Form1, 1530);
+        platform->SetFormHeight(FormId::Form1, 345);
+        platform->SetFormHeight(FormId::Form1, 180);
+        platform->SetFormLeft(FormId::Form1, 300 * t);
+        platform->SetFormTop(FormId::Form1, 200 * t);
+        platform->SetTopmost(FormId::Form1);
+        EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{300 * t, 200 * t, 102 * t, 12 * t}));
+        EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 12}));
+        if (show)
+            platform->ShowForm(FormId::Form1);
+        else
+            platform->HideForm(FormId::Form1);
+        RECT r{};
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 300);
+        EXPECT_EQ(r.top, 200);
+        EXPECT_EQ(r.right - r.left, 102);
+        EXPECT_EQ(r.bottom - r.top, 12);
+        EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_EQ(IsWindowVisible(Gadget()) != FALSE, show);
+        // From then on every change goes straight to the window.
+        platform->SetFormLeft(FormId::Form1, 10 * t);
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 10);
+        platform->HideForm(FormId::Form1);
+    }
+}
+
 TEST_F(GadgetWindow, TwoRowRegionCutsTheBottomCorners) {
     platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
     platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});

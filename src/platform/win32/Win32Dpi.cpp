@@ -25,6 +25,11 @@ struct DpiCalls {
     SystemParametersInfoForDpiFn parametersForDpi = nullptr;
     AdjustWindowRectExForDpiFn adjustForDpi = nullptr;
     EnableNonClientDpiScalingFn enableNonClient = nullptr;
+};
+
+// Loaded the first time a monitor's own DPI is asked for: the gadget's start
+// learns its DPI from its window, so most runs never need the library.
+struct MonitorDpiCall {
     UniqueModule shcore;
     GetDpiForMonitorFn dpiForMonitor = nullptr;
 };
@@ -39,18 +44,26 @@ const DpiCalls& Calls() {
             c.adjustForDpi = Resolve<AdjustWindowRectExForDpiFn>(user, "AdjustWindowRectExForDpi");
             c.enableNonClient = Resolve<EnableNonClientDpiScalingFn>(user, "EnableNonClientDpiScaling");
         }
-        // It exists from Windows 8.1 on.
-        c.shcore.reset(LoadSystemLibrary(L"shcore.dll"));
-        if (c.shcore) c.dpiForMonitor = Resolve<GetDpiForMonitorFn>(c.shcore.get(), "GetDpiForMonitor");
         return c;
     }();
     return calls;
 }
 
+const MonitorDpiCall& MonitorCall() {
+    static const MonitorDpiCall call = [] {
+        MonitorDpiCall c;
+        // It exists from Windows 8.1 on.
+        c.shcore.reset(LoadSystemLibrary(L"shcore.dll"));
+        if (c.shcore) c.dpiForMonitor = Resolve<GetDpiForMonitorFn>(c.shcore.get(), "GetDpiForMonitor");
+        return c;
+    }();
+    return call;
+}
+
 int Valid(int dpi) { return dpi > 0 ? dpi : kBaseDpi; }
 
 int MonitorDpi(HMONITOR monitor) {
-    const DpiCalls& c = Calls();
+    const MonitorDpiCall& c = MonitorCall();
     UINT x = 0, y = 0;
     if (monitor && c.dpiForMonitor && SUCCEEDED(c.dpiForMonitor(monitor, kMdtEffectiveDpi, &x, &y)) && x > 0)
         return static_cast<int>(x);

@@ -23,10 +23,50 @@ RECT WindowRect(HWND window) {
 
 }  // namespace
 
-Forms::Forms(HINSTANCE instance) : instance_(instance) {
-    positionDpi_ = PrimaryMonitorDpi();
-    dpi_.fill(positionDpi_);
-    gadgetScale_ = tv::GadgetScale(positionDpi_);
+Forms::Forms(HINSTANCE instance) : instance_(instance) {}
+
+void Forms::Adopt(FormId form, HWND window) {
+    windows_[Index(form)].reset(window);
+    if (form != FormId::Form1) return;
+    pending_.reset();
+    if (window) pending_ = Placement{WindowRect(window), false};
+}
+
+void Forms::AdoptGadgetDpi(int dpi) {
+    positionDpi_ = dpi > 0 ? dpi : kBaseDpi;
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        if (!windows_[i]) dpi_[i] = positionDpi_;
+    SetDpi(FormId::Form1, positionDpi_);
+}
+
+void Forms::ApplyPendingPlacement() {
+    if (!pending_) return;
+    const Placement p = *pending_;
+    pending_.reset();
+    if (HWND window = Hwnd(FormId::Form1))
+        SetWindowPos(window, p.topmost ? HWND_TOPMOST : nullptr, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
+                     p.rect.bottom - p.rect.top, SWP_NOACTIVATE | (p.topmost ? 0 : SWP_NOZORDER));
+}
+
+RECT Forms::WindowRectOf(FormId form, HWND window) const {
+    if (form == FormId::Form1 && pending_) return pending_->rect;
+    return WindowRect(window);
+}
+
+// keep: SWP_NOSIZE or SWP_NOMOVE, which part stays as it is.
+void Forms::Place(FormId form, HWND window, int x, int y, int w, int h, UINT keep) {
+    if (form != FormId::Form1 || !pending_) {
+        PlaceWindow(window, x, y, w, h, keep);
+        return;
+    }
+    RECT& r = pending_->rect;
+    if (!(keep & SWP_NOMOVE)) {
+        OffsetRect(&r, x - r.left, y - r.top);
+    }
+    if (!(keep & SWP_NOSIZE)) {
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+    }
 }
 
 void Forms::SetDpi(FormId form, int dpi) {
@@ -85,7 +125,7 @@ void Forms::SetCaption(FormId form, const std::u16string& caption) {
 // snap and the start check compare device pixels with device pixels.
 TwipRect Forms::GetRect(FormId form) const {
     RECT r{};
-    if (HWND window = Hwnd(form)) GetWindowRect(window, &r);
+    if (HWND window = Hwnd(form)) r = WindowRectOf(form, window);
     const int dpi = positionDpi_;
     return TwipRect{PixelsToTwips(r.left, dpi), PixelsToTwips(r.top, dpi),
                     PixelsToTwips(static_cast<long long>(r.right) - r.left, dpi),
@@ -105,30 +145,32 @@ int Forms::SizeToPixels(FormId form, int twips) const {
 
 void Forms::SetLeft(FormId form, int twips) {
     if (HWND window = Hwnd(form))
-        PlaceWindow(window, TwipsToPixels(twips, positionDpi_), WindowRect(window).top, 0, 0, SWP_NOSIZE);
+        Place(form, window, TwipsToPixels(twips, positionDpi_), WindowRectOf(form, window).top, 0, 0, SWP_NOSIZE);
 }
 void Forms::SetTop(FormId form, int twips) {
     if (HWND window = Hwnd(form))
-        PlaceWindow(window, WindowRect(window).left, TwipsToPixels(twips, positionDpi_), 0, 0, SWP_NOSIZE);
+        Place(form, window, WindowRectOf(form, window).left, TwipsToPixels(twips, positionDpi_), 0, 0, SWP_NOSIZE);
 }
 void Forms::SetWidth(FormId form, int twips) {
     HWND window = Hwnd(form);
     if (!window) return;
-    const RECT r = WindowRect(window);
-    PlaceWindow(window, 0, 0, SizeToPixels(form, twips), r.bottom - r.top, SWP_NOMOVE);
+    const RECT r = WindowRectOf(form, window);
+    Place(form, window, 0, 0, SizeToPixels(form, twips), r.bottom - r.top, SWP_NOMOVE);
 }
 void Forms::SetHeight(FormId form, int twips) {
     HWND window = Hwnd(form);
     if (!window) return;
-    const RECT r = WindowRect(window);
-    PlaceWindow(window, 0, 0, r.right - r.left, SizeToPixels(form, twips), SWP_NOMOVE);
+    const RECT r = WindowRectOf(form, window);
+    Place(form, window, 0, 0, r.right - r.left, SizeToPixels(form, twips), SWP_NOMOVE);
 }
 
 // Shown like a form's Show: visible and active.
 void Forms::Show(FormId form) {
+    if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_SHOW);
 }
 void Forms::Hide(FormId form) {
+    if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
 }
 // Also activates: a second Ver or BR brings the open dialog to the keyboard,
@@ -139,6 +181,10 @@ void Forms::Hide(FormId form) {
 void Forms::SetTopmost(FormId form) {
     HWND window = Hwnd(form);
     if (!window) return;
+    if (form == FormId::Form1 && pending_) {
+        pending_->topmost = true;
+        return;
+    }
     const UINT activate = IsWindowVisible(window) ? 0 : SWP_NOACTIVATE;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
 }
@@ -149,13 +195,19 @@ int Forms::ScreenHeightTwips() const { return PixelsToTwips(GetSystemMetrics(SM_
 // The gadget's in its sprite pixels.
 Rect Forms::GetClientRect(FormId form) const {
     RECT r{};
-    if (HWND window = Hwnd(form)) ::GetClientRect(window, &r);
+    if (form == FormId::Form1 && pending_) {
+        // The gadget has no frame: its client area is the whole window.
+        r = RECT{0, 0, pending_->rect.right - pending_->rect.left, pending_->rect.bottom - pending_->rect.top};
+    } else if (HWND window = Hwnd(form)) {
+        ::GetClientRect(window, &r);
+    }
     const int k = Scale(form);
     return Rect{r.left / k, r.top / k, (r.right - r.left) / k, (r.bottom - r.top) / k};
 }
 
 // The place in screen pixels, the size in the form's own.
 void Forms::MovePixels(FormId form, int x, int y, int w, int h, bool repaint) {
+    if (form == FormId::Form1) ApplyPendingPlacement();
     const int k = Scale(form);
     if (HWND window = Hwnd(form)) MoveWindow(window, x, y, w * k, h * k, repaint ? TRUE : FALSE);
 }

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "platform/win32/UniqueHandle.h"
 
@@ -39,7 +40,12 @@ public:
     Rect ToDevice(FormId form, Rect r) const;
 
     HWND Hwnd(FormId form) const { return windows_[Index(form)].get(); }
-    void Adopt(FormId form, HWND window) { windows_[Index(form)].reset(window); }
+    void Adopt(FormId form, HWND window);
+    // The gadget's DPI, known once it exists: it sits at the top-left of the
+    // primary monitor, so it is also the DPI of the screen's twips.
+    void AdoptGadgetDpi(int dpi);
+    // Puts the gadget's kept placement on its window (see pending_).
+    void ApplyPendingPlacement();
     // A window's last message (WM_NCDESTROY): it is forgotten, and when none
     // of Form1 to Form4 is left the message loop ends.
     void Gone(FormId form);
@@ -85,6 +91,8 @@ private:
     int Scale(FormId form) const { return form == FormId::Form1 ? gadgetScale_ : 1; }
     int SizeToPixels(FormId form, int twips) const;
     void ApplyRegion(HWND window) const;
+    RECT WindowRectOf(FormId form, HWND window) const;
+    void Place(FormId form, HWND window, int x, int y, int w, int h, UINT keep);
     static void ApplyRegion(HWND window, Rect a, Rect b);
 
     int positionDpi_ = 96;
@@ -93,6 +101,15 @@ private:
     // The gadget's region in sprite pixels, put on again at a new scale.
     bool hasRegion_ = false;
     Rect regionA_{}, regionB_{};
+    // Until the gadget is first shown or hidden, its place, size and z-order
+    // are only kept here and go onto the window in one call: the start sets
+    // them six times on the hidden window, and each SetWindowPos is a trip to
+    // the window system that nobody sees the result of.
+    struct Placement {
+        RECT rect;
+        bool topmost;
+    };
+    std::optional<Placement> pending_;
     UniqueWindow owner_;
     std::array<UniqueWindow, 4> windows_;   // indexed by FormId; empty while the window does not exist
 };

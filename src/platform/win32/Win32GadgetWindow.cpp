@@ -61,7 +61,9 @@ bool GadgetWindow::Create() {
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = &WindowProcFor<GadgetWindow>;
     wc.hInstance = forms_.Instance();
-    wc.hIcon = LoadIconW(forms_.Instance(), L"APPICON");   // shared resource icon: never destroyed
+    // No class icon: the gadget has no caption, no taskbar button and no place
+    // in Alt+Tab, so nothing would ever show it, and loading it (and the small
+    // copy the class would make of it) costs the start about 2 ms.
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kGadgetClass;
     if (!RegisterWindowClass(wc)) return false;
@@ -72,7 +74,7 @@ bool GadgetWindow::Create() {
     HWND gadget = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kGadgetClass, kGadgetTitle, WS_POPUP, 0, 0,
                                   kGadgetWidthPx, kGadgetHeightPx, forms_.Owner(), nullptr, forms_.Instance(), this);
     forms_.Adopt(FormId::Form1, gadget);
-    if (gadget) forms_.SetDpi(FormId::Form1, WindowDpi(gadget));
+    if (gadget) forms_.AdoptGadgetDpi(WindowDpi(gadget));
     shutdownRun_ = false;
     return gadget != nullptr;
 }

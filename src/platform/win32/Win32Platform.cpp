@@ -46,7 +46,10 @@ Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Bac
 Win32Platform::~Win32Platform() { backend_->forms.DestroyAll(); }
 
 bool Win32Platform::CreateGadgetWindow() { return backend_->gadget.Create(); }
-int Win32Platform::Run() { return RunMessageLoop(backend_->dialogs); }
+int Win32Platform::Run() {
+    backend_->forms.ApplyPendingPlacement();
+    return RunMessageLoop(backend_->dialogs);
+}
 HWND Win32Platform::Hwnd(FormId form) const { return backend_->forms.Hwnd(form); }
 HMENU Win32Platform::CommandMenu() const { return backend_->menu.Menu(); }
 

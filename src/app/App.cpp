@@ -21,6 +21,7 @@ namespace {
 constexpr char16_t kProductName[] = u"Tavolen";
 }
 
+// Each step tells the platform when it is done; a benchmark build times them.
 bool App::Form1_Load() {
     // 1. Single instance: hide our own title from the search, then hand over.
     if (P.AnotherInstanceRunning()) {
@@ -30,11 +31,14 @@ bool App::Form1_Load() {
         P.EndProcessNow();
         return false;
     }
+    P.StartupStepDone(1);
     // 2. File paths from the working directory.
     SetFilePaths(S, P.CurrentDirectory());
+    P.StartupStepDone(2);
     // 3. Settings into the state and the check marks of the menu window.
     CreateMenuWindow(*this);
     LoadSettings(*this);
+    P.StartupStepDone(3);
     // 4. Window size: 102 by 24 pixels, in twips.
     {
         const double tppX = P.TwipsPerPixelX(), tppY = P.TwipsPerPixelY();
@@ -43,21 +47,32 @@ bool App::Form1_Load() {
         P.SetFormWidth(FormId::Form1, static_cast<int>(std::lround(w)));
         P.SetFormHeight(FormId::Form1, static_cast<int>(std::lround(h)));
     }
+    P.StartupStepDone(4);
     // 5. Screen size in twips.
     S.ScrW = P.ScreenWidthTwips();
     S.ScrH = P.ScreenHeightTwips();
+    P.StartupStepDone(5);
     // 6. Tooltip.
     CreateToolTip(*this);
+    P.StartupStepDone(6);
     // 7. First power sample.
     TakeSample(*this, SampleVariant::Startup);
+    P.StartupStepDone(7);
     // 8. Sprite sheet and the first full drawing.
     P.AttachBackBuffer(&BackBuffer);
-    Picture1 = PixelBuffer(kCanvasWidth, kCanvasHeight, P.SystemWindowColor());
+    // Refilled in place: a new buffer would leave the old one's 47 KiB freed
+    // but still resident in the heap for the whole run.
+    Picture1.width = kCanvasWidth;
+    Picture1.height = kCanvasHeight;
+    Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.SystemWindowColor());
     LoadSkin(*this);
+    P.StartupStepDone(8);
     // 9. Power log.
     OpenLog(*this, LogFileAction::Open);
+    P.StartupStepDone(9);
     // 10. Position check.
     ClampStartPosition(*this);
+    P.StartupStepDone(10);
     // 11. Tray record and icon.
     FillTrayRecord(*this);
     UpdateTrayIcon(*this);
@@ -65,6 +80,7 @@ bool App::Form1_Load() {
         P.NotifyIcon(TrayOp::Add, S.TrayNid);
         P.HideForm(FormId::Form1);
     }
+    P.StartupStepDone(11);
     // 12. Features that depend on the system's version.
     S.OsVer = P.GetVersion();
     if (S.OsVer.major > 5) {
@@ -72,16 +88,24 @@ bool App::Form1_Load() {
         if (S.OsVer.minor != 0) P.SetEnabled(MenuItem::HardP, true);
         P.SetEnabled(MenuItem::PcLock, true);
     }
+    P.StartupStepDone(12);
     // 13. First log entry.
     LogEvent(*this, LogCode::AppStart);
+    P.StartupStepDone(13);
     // 14, 15. Hot keys, then the procedure that receives them.
     RegisterHotKeys(*this);
+    P.StartupStepDone(14);
     HookGadget(*this);
+    P.StartupStepDone(15);
     // 16 to 19.
     S.Dragging = kNotDragging;
+    P.StartupStepDone(16);
     MakeTopmost(*this, FormId::Form1);
+    P.StartupStepDone(17);
     if (!P.IsChecked(MenuItem::Zyou)) P.ShowForm(FormId::Form1);
+    P.StartupStepDone(18);
     P.SetTimer1(true, kTimerIntervalMs);
+    P.StartupStepDone(19);
     return true;
 }
 

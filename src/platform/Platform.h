@@ -28,6 +28,9 @@ public:
     virtual std::u16string CurrentDirectory() = 0;
     virtual std::u16string SystemDirectory() = 0;         // no trailing backslash
     virtual void DoEvents() = 0;
+    // Step `step` (1 to 19) of the start is done. Only a benchmark build's
+    // timing listens; otherwise nothing happens.
+    virtual void StartupStepDone(int step) { (void)step; }
 
     // --- Windows (geometry in twips unless the name says pixels) ----------
     // Positions are twips at the primary monitor's DPI. The gadget's sizes in

@@ -64,6 +64,9 @@ void Win32Platform::EndProcessNow() { backend_->system.EndProcessNow(); }
 std::u16string Win32Platform::CurrentDirectory() { return backend_->system.CurrentDirectory(); }
 std::u16string Win32Platform::SystemDirectory() { return backend_->system.SystemDirectory(); }
 void Win32Platform::DoEvents() { PumpMessages(backend_->dialogs); }
+void Win32Platform::StartupStepDone(int step) {
+    if (stepObserver_) stepObserver_(step, stepContext_);
+}
 DateTime Win32Platform::Now() { return backend_->system.Now(); }
 OsVersion Win32Platform::GetVersion() { return backend_->system.GetVersion(); }
 bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {

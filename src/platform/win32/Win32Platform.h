@@ -30,6 +30,11 @@ public:
     bool CreateGadgetWindow();
     // Runs the message loop until the last window is gone; returns the exit code.
     int Run();
+    // Called at the end of each startup step (a benchmark build's timing).
+    void ObserveStartupSteps(void (*observer)(int step, void* context), void* context) {
+        stepObserver_ = observer;
+        stepContext_ = context;
+    }
     // The window of a form, null while it does not exist.
     HWND Hwnd(FormId form) const;
     // The menu that the popup shows.
@@ -43,6 +48,7 @@ public:
     std::u16string CurrentDirectory() override;
     std::u16string SystemDirectory() override;
     void DoEvents() override;
+    void StartupStepDone(int step) override;
     DateTime Now() override;
     OsVersion GetVersion() override;
     bool GetSystemPowerStatus(PowerStatusRecord& record) override;
@@ -151,6 +157,8 @@ public:
     void CommitProfileUpdate(const std::u16string& file) override;
 
 private:
+    void (*stepObserver_)(int, void*) = nullptr;
+    void* stepContext_ = nullptr;
     struct Backend;
     std::unique_ptr<Backend> backend_;
 };

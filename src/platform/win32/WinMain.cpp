@@ -12,7 +12,8 @@
 namespace {
 // Benchmark builds only: how long each startup step took, in milliseconds,
 // written to startup-timing.txt in the working folder once the Load event is
-// done. "process" is the time from the process's creation to this entry.
+// done: "process" is the time from the process's creation to this entry, then
+// the platform, the gadget window and the 19 steps of the Load event.
 class StartupTiming {
 public:
     StartupTiming() {
@@ -30,6 +31,16 @@ public:
         Print(name, double(now.QuadPart - last_.QuadPart) * 1000.0 / double(frequency_.QuadPart));
         last_ = now;
     }
+    // The end of a step of the Load event.
+    static void LoadStep(int step, void* self) {
+        static constexpr const char* kNames[] = {
+            "1 single instance", "2 file paths",     "3 settings",   "4 window size",  "5 screen size",
+            "6 tooltip",         "7 first sample",   "8 sheet, draw", "9 power log",    "10 position",
+            "11 tray",           "12 system features", "13 log entry", "14 hot keys",   "15 subclass",
+            "16 dragging",       "17 topmost",       "18 show",      "19 timer",
+        };
+        if (step >= 1 && step <= 19) static_cast<StartupTiming*>(self)->Step(kNames[step - 1]);
+    }
     void Write() const {
         if (FILE* f = std::fopen("startup-timing.txt", "w")) {
             std::fputs(text_, f);
@@ -43,7 +54,7 @@ private:
         std::snprintf(text_ + used, sizeof text_ - used, "%-20s %8.3f ms\n", name, ms);
     }
     LARGE_INTEGER frequency_{}, last_{};
-    char text_[1024] = {};
+    char text_[2048] = {};
 };
 }  // namespace
 #define TV_STEP(timing, name) timing.Step(name)
@@ -61,11 +72,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TV_STEP(timing, "platform");
     tv::App app(platform);
     platform.SetEventSink(&app);
+#ifdef TAVOLEN_STARTUP_TIMING
+    platform.ObserveStartupSteps(&StartupTiming::LoadStep, &timing);
+#endif
     TV_STEP(timing, "program");
     if (!platform.CreateGadgetWindow()) return 1;
     TV_STEP(timing, "gadget window");
     const bool loaded = app.Form1_Load();
-    TV_STEP(timing, "Load event");
 #ifdef TAVOLEN_STARTUP_TIMING
     timing.Write();
 #endif

@@ -38,6 +38,7 @@ struct Win32Platform::Backend {
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
     Backend& b = *backend_;
+    b.toolTip.Prepare();
     b.gadget.OnRescaled([&b] { b.toolTip.Rescale(); });
 }
 

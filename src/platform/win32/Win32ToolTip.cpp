@@ -40,9 +40,13 @@ bool LoadCommonControls() {
 
 }  // namespace
 
+void ToolTip::Prepare() {
+    if (!commonControlsReady_) commonControlsReady_ = LoadCommonControls();
+}
+
 NativeHandle ToolTip::Create(FormId owner) {
     // The tooltip class is registered by the common controls, which need one call first.
-    if (!commonControlsReady_) commonControlsReady_ = LoadCommonControls();
+    Prepare();
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, forms_.Hwnd(owner),
                                nullptr, forms_.Instance(), nullptr);

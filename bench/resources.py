@@ -4,7 +4,8 @@
 Runs Tavolen.exe, bench/RefGadgetTip.exe (the reference: the bare gadget with
 a tooltip and version 6 of the common controls) and bench/RefGadget.exe (the
 bare gadget, a second line) under Wine on a virtual display with a fake
-battery, in turn, three rounds of 60-second runs. For each run it
+battery, in turn, three rounds of 60-second runs, each round starting with the
+next program (the one started second in a round starts slower). For each run it
 measures the time from start until the window is mapped, the memory of the
 Windows process after 20 seconds (resident, private, and anonymous: the
 mappings no file backs, which is what the program itself allocates), the CPU
@@ -147,7 +148,10 @@ def main():
         programs.append(("variant", args.variant, "Tavolen"))
     runs = {kind: [] for kind, _, _ in programs}
     for pair in range(args.pairs):
-        for kind, exe, title in programs:
+        # The program started second in a round starts 10 to 20 ms slower:
+        # each round begins with the next program in turn.
+        turn = pair % len(programs)
+        for kind, exe, title in programs[turn:] + programs[:turn]:
             result = one_run(options, os.path.abspath(exe), title, args.seconds)
             runs[kind].append(result)
             print("round %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  anon %6d KiB  cpu %.3f s" % (

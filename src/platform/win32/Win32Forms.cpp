@@ -60,9 +60,7 @@ void Forms::Place(FormId form, HWND window, int x, int y, int w, int h, UINT kee
         return;
     }
     RECT& r = pending_->rect;
-    if (!(keep & SWP_NOMOVE)) {
-        OffsetRect(&r, x - r.left, y - r.top);
-    }
+    if (!(keep & SWP_NOMOVE)) OffsetRect(&r, x - r.left, y - r.top);
     if (!(keep & SWP_NOSIZE)) {
         r.right = r.left + w;
         r.bottom = r.top + h;

@@ -13,8 +13,8 @@ public:
     ToolTip& operator=(const ToolTip&) = delete;
 
     // Loads the common controls, before the window system is first used:
-    // the order of a program that imports them. Under Wine that order leaves
-    // the X11 driver's heap 136 KiB smaller.
+    // the order of a program that imports them. Under Wine that order mostly
+    // leaves the X11 driver's heap 136 KiB smaller.
     void Prepare();
     NativeHandle Create(FormId owner);
     void AddTool(NativeHandle tip, FormId owner, Rect client);

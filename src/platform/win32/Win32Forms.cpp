@@ -48,14 +48,18 @@ void Forms::ApplyPendingPlacement() {
                      p.rect.bottom - p.rect.top, SWP_NOACTIVATE | (p.topmost ? 0 : SWP_NOZORDER));
 }
 
+const Forms::Placement* Forms::PendingFor(FormId form) const {
+    return form == FormId::Form1 && pending_ ? &*pending_ : nullptr;
+}
+
 RECT Forms::WindowRectOf(FormId form, HWND window) const {
-    if (form == FormId::Form1 && pending_) return pending_->rect;
+    if (const Placement* kept = PendingFor(form)) return kept->rect;
     return WindowRect(window);
 }
 
 // keep: SWP_NOSIZE or SWP_NOMOVE, which part stays as it is.
 void Forms::Place(FormId form, HWND window, int x, int y, int w, int h, UINT keep) {
-    if (form != FormId::Form1 || !pending_) {
+    if (!PendingFor(form)) {
         PlaceWindow(window, x, y, w, h, keep);
         return;
     }
@@ -179,7 +183,7 @@ void Forms::Hide(FormId form) {
 void Forms::SetTopmost(FormId form) {
     HWND window = Hwnd(form);
     if (!window) return;
-    if (form == FormId::Form1 && pending_) {
+    if (PendingFor(form)) {
         pending_->topmost = true;
         return;
     }
@@ -193,9 +197,9 @@ int Forms::ScreenHeightTwips() const { return PixelsToTwips(GetSystemMetrics(SM_
 // The gadget's in its sprite pixels.
 Rect Forms::GetClientRect(FormId form) const {
     RECT r{};
-    if (form == FormId::Form1 && pending_) {
+    if (const Placement* kept = PendingFor(form)) {
         // The gadget has no frame: its client area is the whole window.
-        r = RECT{0, 0, pending_->rect.right - pending_->rect.left, pending_->rect.bottom - pending_->rect.top};
+        r = RECT{0, 0, kept->rect.right - kept->rect.left, kept->rect.bottom - kept->rect.top};
     } else if (HWND window = Hwnd(form)) {
         ::GetClientRect(window, &r);
     }

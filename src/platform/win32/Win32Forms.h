@@ -110,6 +110,8 @@ private:
         bool topmost;
     };
     std::optional<Placement> pending_;
+    // The kept placement, when form is the gadget and it has one.
+    const Placement* PendingFor(FormId form) const;
     UniqueWindow owner_;
     std::array<UniqueWindow, 4> windows_;   // indexed by FormId; empty while the window does not exist
 };

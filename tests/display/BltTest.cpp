@@ -49,6 +49,8 @@ TEST(Blt, ClipsAtEveryEdgeOfBothBuffers) {
         {-1, -1, 3, 2, 0, 0, "102 103 0 0\n0 0 0 0\n0 0 0 0\n"},    // before the destination's corner
         {0, 0, 3, 2, 1, 1, "102 103 0 0\n0 0 0 0\n0 0 0 0\n"},      // past the source's corner
         {1, 1, 3, 2, -1, -1, "0 0 0 0\n0 0 0 0\n0 0 1 2\n"},        // before the source's corner
+        {-1, 0, 2, 1, 0, 0, "2 0 0 0\n0 0 0 0\n0 0 0 0\n"},         // from before the left edge to inside both
+        {0, 0, 1, 2, 0, -1, "0 0 0 0\n1 0 0 0\n0 0 0 0\n"},         // from above the source to inside both
         {0, 0, 0, 2, 0, 0, "0 0 0 0\n0 0 0 0\n0 0 0 0\n"},
         {0, 0, -3, -2, 0, 0, "0 0 0 0\n0 0 0 0\n0 0 0 0\n"},
         {INT_MAX, 0, 3, 2, 0, 0, "0 0 0 0\n0 0 0 0\n0 0 0 0\n"},

@@ -56,6 +56,16 @@ TEST(BmpHeader, TheHeadAndTheFileSizeSufficeForEveryForm) {
         EXPECT_EQ(head.bpp, whole.bpp) << c.name;
         EXPECT_EQ(head.dataAt, whole.dataAt) << c.name;
         EXPECT_EQ(head.masks[0], whole.masks[0]) << c.name;
+        // Cut anywhere before the end of its last pixel row (inside or just
+        // after a header, in the palette, in the pixels), the file is refused.
+        const std::uint64_t end = ok ? whole.dataAt + whole.stride * static_cast<std::uint64_t>(whole.height) : 0;
+        for (std::uint64_t size = 0; size < end; ++size) {
+            BmpLayout cut;
+            if (ReadBmpLayout(std::string_view(c.bytes).substr(0, size), size, cut)) {
+                ADD_FAILURE() << c.name << ": cut to " << size << " of " << end << " bytes, accepted";
+                break;
+            }
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // The shutdown sequence, reached by any close request of the gadget window.
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/fake/FakeIni.h"
 #include "support/CallMatch.h"
 #include "support/Gadget.h"
 
@@ -39,6 +42,26 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     next.fp.files = g.fp.files;
     next.Start();
     EXPECT_TRUE(next.fp.IsChecked(MenuItem::LK));
+}
+
+// A dialog left open would outlive the gadget and keep the process running.
+// The end of the session can close the gadget while both are open: they go
+// too, and what was typed into them is dropped.
+TEST(Shutdown, ClosesOpenDialogsWithoutCommittingThem) {
+    test::Gadget g;
+    g.Ini("[USER]\r\nNAME=Old\r\n[BCONF]\r\nOLDBATT%=7\r\n");
+    g.Start();
+    g.app.MenuClick(MenuItem::Ver);
+    g.app.ControlDblClick(FormId::Form3, Ctl::Label7);
+    g.fp.SetControlText(FormId::Form3, Ctl::Text1, u"New");
+    g.app.MenuClick(MenuItem::BR);
+    g.fp.SetControlText(FormId::Form4, Ctl::Text1, u"55");
+    g.fp.CloseForm(FormId::Form1);
+    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
+    const std::string& ini = g.fp.files[u"C:\\Tools\\tv.ini"].bytes;
+    EXPECT_EQ(fake::IniRead(ini, "USER", "NAME", ""), "Old");
+    EXPECT_EQ(fake::IniRead(ini, "BCONF", "OLDBATT%", ""), " 7");
 }
 
 }  // namespace

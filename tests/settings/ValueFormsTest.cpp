@@ -86,6 +86,7 @@ TEST(ValueForms, ReadsBooleansAsWordsOrNumbers) {
         {u"-1", true},     {u" -1", true},    {u"0.5", true},     {u"&H1", true},    {u"12abc", true},
         {u"False", false}, {u"FALSE", false}, {u"false", false},  {u"0", false},     {u" 0", false},
         {u"", false},      {u"abc", false},   {u"Truex", false},  {u"yes", false},   {u"T rue", false},
+        {u"Trux", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadBoolean(c.text), c.want) << fake::Utf8(c.text);
 }

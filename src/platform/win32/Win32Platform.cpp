@@ -98,8 +98,15 @@ void Win32Platform::SetFormCaption(FormId form, const std::u16string& caption) {
 TwipRect Win32Platform::GetFormRect(FormId form) { return backend_->forms.GetRect(form); }
 void Win32Platform::SetFormLeft(FormId form, int twips) { backend_->forms.SetLeft(form, twips); }
 void Win32Platform::SetFormTop(FormId form, int twips) { backend_->forms.SetTop(form, twips); }
-void Win32Platform::SetFormWidth(FormId form, int twips) { backend_->forms.SetWidth(form, twips); }
-void Win32Platform::SetFormHeight(FormId form, int twips) { backend_->forms.SetHeight(form, twips); }
+// The dialogs keep the size for a layout at another DPI; the gadget's is its own.
+void Win32Platform::SetFormWidth(FormId form, int twips) {
+    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetWidth(form, twips);
+    else backend_->forms.SetWidth(form, twips);
+}
+void Win32Platform::SetFormHeight(FormId form, int twips) {
+    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetHeight(form, twips);
+    else backend_->forms.SetHeight(form, twips);
+}
 void Win32Platform::ShowForm(FormId form) { backend_->forms.Show(form); }
 void Win32Platform::HideForm(FormId form) { backend_->forms.Hide(form); }
 void Win32Platform::SetTopmost(FormId form) { backend_->forms.SetTopmost(form); }

@@ -118,6 +118,9 @@ Rect Win32Platform::GetClientRect(FormId form) { return backend_->forms.GetClien
 void Win32Platform::MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) {
     backend_->forms.MovePixels(form, x, y, w, h, repaint);
 }
+void Win32Platform::MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) {
+    backend_->forms.MoveGrabbed(form, cursor, grab, w, h, repaint);
+}
 std::uint32_t Win32Platform::GetExStyle(FormId form) { return backend_->forms.GetExStyle(form); }
 void Win32Platform::SetExStyle(FormId form, std::uint32_t exStyle) { backend_->forms.SetExStyle(form, exStyle); }
 void Win32Platform::SetLayeredAlpha(FormId form, std::uint8_t alpha) { backend_->forms.SetLayeredAlpha(form, alpha); }

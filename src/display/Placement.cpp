@@ -32,8 +32,7 @@ void Placement_MouseMove(AppContext& app, int, int, int, int) {
     if (app.S.Dragging == kNotDragging) return;
     const Point cursor = app.P.GetCursorPos();
     const Rect client = app.P.GetClientRect(FormId::Form1);
-    app.P.MoveWindowPixels(FormId::Form1, cursor.x - app.S.DragX, cursor.y - app.S.DragY, client.w, client.h,
-                           true);
+    app.P.MoveWindowGrabbed(FormId::Form1, cursor, Point{app.S.DragX, app.S.DragY}, client.w, client.h, true);
 }
 
 // Any release ends a drag, so a right release during a left drag ends it,

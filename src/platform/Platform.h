@@ -34,10 +34,11 @@ public:
 
     // --- Windows (geometry in twips unless the name says pixels) ----------
     // Positions are twips at the primary monitor's DPI. The gadget's sizes in
-    // twips and its pixels (client, region, tooltip rectangle, the size given
-    // to MoveWindowPixels) are the design's sprite pixels, which the platform
-    // draws at the display's whole-number scale; screen pixels (the cursor,
-    // the mouse events, the place given to MoveWindowPixels) are the device's.
+    // twips and its pixels (client, region, tooltip rectangle, the mouse
+    // events, the size given to MoveWindowPixels, the grab point) are the
+    // design's sprite pixels, which the platform draws at the display's
+    // whole-number scale; screen pixels (the cursor, the place given to
+    // MoveWindowPixels) are the device's.
     virtual void CreateMenuWindow(std::span<const MenuEntry> menu) = 0;   // Form2, hidden, off screen
     virtual void CreateForm(FormId form, const FormDesign& design) = 0;  // Form3, Form4 (runs FormLoad)
     virtual bool FormExists(FormId form) = 0;
@@ -58,6 +59,10 @@ public:
     virtual int ScreenHeightTwips() = 0;
     virtual Rect GetClientRect(FormId form) = 0;          // pixels
     virtual void MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) = 0;
+    // A drag's move: the form's own pixel `grab` goes under the screen point
+    // `cursor`. While the form holds the capture, a change of display scale
+    // keeps that pixel under the cursor.
+    virtual void MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) = 0;
     virtual std::uint32_t GetExStyle(FormId form) = 0;
     virtual void SetExStyle(FormId form, std::uint32_t exStyle) = 0;
     virtual void SetLayeredAlpha(FormId form, std::uint8_t alpha) = 0;   // colour key 0, LWA_ALPHA

@@ -1,6 +1,7 @@
 // The gadget window: its style, geometry in twips, region, surface, events and end.
 #include "win32/WindowsTestSupport.h"
 
+#include "app/App.h"
 #include "platform/win32/Win32Dpi.h"
 
 namespace tv::win32::test {
@@ -291,6 +292,62 @@ TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
             for (int x = 0; x < 102 * c.k; ++x)
                 if (shown[static_cast<std::size_t>(y) * 102 * c.k + x] != back.At(x / c.k, y / c.k) && mismatches++ < 3)
                     ADD_FAILURE() << "pixel " << x << "," << y;
+    }
+}
+
+// Dragged onto a monitor of another scale, the gadget keeps the sprite pixel
+// it was grabbed by under the cursor: at the change of scale and at every
+// move after it. Once the drag is over, the place is the system's again.
+TEST_F(GadgetWindow, DpiChangeInADragKeepsTheGrabbedPixelUnderTheCursor) {
+    struct Case {
+        int from, to;   // the DPI at the press and after the change
+        POINT press;    // on the window, in its device pixels
+    } const cases[] = {
+        {192, 96, {180, 10}},   // sprite pixel (90, 5) of a 200 % gadget, dragged onto a 100 % monitor
+        {96, 192, {90, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        TearDown();
+        SetUp();
+        App app{*platform};
+        app.S.ScrW = platform->ScreenWidthTwips();
+        app.S.ScrH = platform->ScreenHeightTwips();
+        platform->SetEventSink(&app);
+        platform->MoveWindowPixels(FormId::Form1, 100, 100, 102, 12, false);
+        platform->ShowForm(FormId::Form1);
+        RECT suggested{100, 100, 101, 101};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.from, c.from), reinterpret_cast<LPARAM>(&suggested));
+        const int kFrom = c.from / 96, kTo = c.to / 96;
+        const auto expectAt = [&](int x, int y, int k) {
+            RECT r;
+            GetWindowRect(Gadget(), &r);
+            EXPECT_EQ(r.left, x);
+            EXPECT_EQ(r.top, y);
+            EXPECT_EQ(r.right - r.left, 102 * k);
+            EXPECT_EQ(r.bottom - r.top, 12 * k);
+        };
+        const auto mouse = [&](UINT message, WPARAM buttons, int x, int y) {
+            ASSERT_TRUE(SetCursorPos(x, y));
+            POINT at{x, y};
+            ScreenToClient(Gadget(), &at);
+            SendMessageW(Gadget(), message, buttons, MAKELPARAM(at.x, at.y));
+        };
+        mouse(WM_LBUTTONDOWN, MK_LBUTTON, 100 + c.press.x, 100 + c.press.y);
+        mouse(WM_MOUSEMOVE, MK_LBUTTON, 400, 300);
+        expectAt(400 - 90 * kFrom, 300 - 5 * kFrom, kFrom);
+
+        suggested = RECT{0, 0, 1, 1};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.to, c.to), reinterpret_cast<LPARAM>(&suggested));
+        expectAt(400 - 90 * kTo, 300 - 5 * kTo, kTo);
+        mouse(WM_MOUSEMOVE, MK_LBUTTON, 500, 350);
+        expectAt(500 - 90 * kTo, 350 - 5 * kTo, kTo);
+
+        mouse(WM_LBUTTONUP, 0, 500, 350);
+        suggested = RECT{40, 30, 41, 31};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.from, c.from), reinterpret_cast<LPARAM>(&suggested));
+        expectAt(40, 30, kFrom);
+        platform->SetEventSink(&sink);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/Win32MenuWindow.h"
+#include "platform/win32/Win32Tray.h"
 #include "resources/BandIcons.h"
 #include "ui/Menu.h"
 
@@ -272,6 +273,36 @@ TEST(BandIcons, ScaleTheArtInWholeBlocksOnAMargin) {
                                       << std::hex << got.argb[i] << ", not " << want;
                 }
         }
+}
+
+// A change of settings or of the display keeps the tray icon as it is while
+// the shell's small-icon size stays the same; at a new size the icon shown is
+// made again at that size.
+TEST(Tray, IconIsMadeAgainOnlyWhenTheSmallIconSizeChanges) {
+    Forms forms(GetModuleHandleW(nullptr));
+    forms.Adopt(FormId::Form2, CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                               GetModuleHandleW(nullptr), nullptr));
+    int size = 16;
+    Tray tray(forms, [&size] { return size; });
+    const TrayRecord record = BandRecord(5);
+    ASSERT_TRUE(tray.Notify(TrayOp::Add, record));
+    struct Case {
+        UINT message;
+        int size;
+        bool madeAgain;
+    } const cases[] = {
+        {WM_SETTINGCHANGE, 16, false}, {WM_DISPLAYCHANGE, 16, false}, {WM_SETTINGCHANGE, 32, true},
+        {WM_SETTINGCHANGE, 32, false}, {WM_DPICHANGED, 24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message << " at " << c.size);
+        const HICON before = tray.Icon();
+        size = c.size;
+        tray.OnMessage(c.message, 0);
+        EXPECT_EQ(tray.Icon() != before, c.madeAgain);
+        EXPECT_EQ(ReadIcon(tray.Icon()).size, c.size);
+    }
+    tray.Notify(TrayOp::Delete, record);
 }
 
 }  // namespace

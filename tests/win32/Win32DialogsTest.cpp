@@ -376,6 +376,32 @@ TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
     EXPECT_NEAR(FontHeight(ok), 2 * font96, 1);
 }
 
+// The notice is the aging dialog made smaller by the program; a layout at
+// another DPI keeps the program's size, not the design's, with every text
+// whole. Text does not scale exactly with the DPI, and the notice widens for
+// its line, so the size may differ by a few pixels from a plain scaling.
+TEST_F(Win32Dialogs, DpiChangeKeepsTheSizeTheProgramGaveTheNotice) {
+    App app{platform};
+    ShowLowBatteryNotice(app, 30);
+    Pump();
+    const HWND dialog = platform.Hwnd(FormId::Form4);
+    ASSERT_TRUE(dialog);
+    RECT at96;
+    ::GetWindowRect(dialog, &at96);
+    for (const int dpi : {192, 144, 96}) {
+        SCOPED_TRACE(dpi);
+        RECT suggested{100, 50, 700, 400};
+        ::SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT window;
+        ::GetWindowRect(dialog, &window);
+        const int w = ::MulDiv(at96.right - at96.left, dpi, 96), h = ::MulDiv(at96.bottom - at96.top, dpi, 96);
+        EXPECT_NEAR(window.right - window.left, w, w / 20);
+        EXPECT_NEAR(window.bottom - window.top, h, h / 20);
+        for (HWND control : Children(dialog))
+            if (::IsWindowVisible(control)) ExpectShownWhole(control, std::to_string(::GetDlgCtrlID(control)));
+    }
+}
+
 // At another DPI the picture is the largest stored image of the icon group
 // that fits the design's 32 pixels there.
 TEST_F(Win32Dialogs, ImageFollowsTheDpiWithAStoredSize) {

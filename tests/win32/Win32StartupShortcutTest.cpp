@@ -84,6 +84,53 @@ TEST(StartupShortcut, CreatesReadsAndRemovesTheShortcutInItsFolder) {
     EXPECT_FALSE(shortcut.PointsAt(program));
 }
 
+// An empty file, also at a path past MAX_PATH; false when it cannot be made.
+bool MakeFile(const std::wstring& path) {
+    const std::wstring prefixed = path.size() < MAX_PATH ? path : L"\\\\?\\" + path;
+    for (std::size_t at = prefixed.find(L'\\', 7); at != std::wstring::npos; at = prefixed.find(L'\\', at + 1))
+        ::CreateDirectoryW(prefixed.substr(0, at).c_str(), nullptr);
+    const HANDLE file = ::CreateFileW(prefixed.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
+// Started through another name of its file, the program is given that name
+// as its own path: the 8.3 short form of a folder and file with long names.
+// The mark still finds the shortcut, whichever form the shortcut holds. A
+// path past MAX_PATH, which a shortcut cannot hold, is stored in its short
+// form and found again from the long one.
+TEST(StartupShortcut, FindsItsShortcutThroughAnotherNameOfTheProgram) {
+    fixture::TempFolder folder, programs;
+    const StartupShortcut shortcut(fixture::Wide(folder.File(L"")));
+    const std::wstring program = fixture::Wide(programs.File(L"Battery Gadget\\Tavolen Gadget.exe"));
+    std::wstring deep = fixture::Wide(programs.File(L"x"));
+    deep.pop_back();
+    deep.pop_back();   // no separator at the end: the long-path prefix takes the text as it is
+    while (deep.size() < 300) deep += L"\\a folder with a long name";
+    deep += L"\\Tavolen.exe";
+    ASSERT_TRUE(MakeFile(program));
+    ASSERT_TRUE(MakeFile(deep));
+    wchar_t shortForm[MAX_PATH] = {};
+    ASSERT_GT(::GetShortPathNameW(program.c_str(), shortForm, MAX_PATH), 0u);
+    ASSERT_NE(Upper(shortForm), Upper(program)) << "the system gives no other form of the name";
+
+    struct Case {
+        std::wstring target, program;
+        bool pointsAt;
+    };
+    const Case cases[] = {
+        {program, shortForm, true},
+        {shortForm, program, true},
+        {deep, deep, true},
+        {program, deep, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(shortcut.Create(c.target, fixture::Wide(programs.File(L"")))) << c.target;
+        EXPECT_EQ(shortcut.PointsAt(c.program), c.pointsAt) << c.target << " checked as " << c.program;
+    }
+}
+
 // The menu command over the real platform, in the user's Startup folder. Under
 // Wine that folder belongs to the test's copy of the prefix; elsewhere a
 // shortcut of the user's own is never touched.

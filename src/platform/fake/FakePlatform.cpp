@@ -272,6 +272,11 @@ void FakePlatform::MoveWindowPixels(FormId form, int x, int y, int w, int h, boo
     Rec("MoveWindowPixels", form, x, y, w, h, repaint);
     Form(form).rect = TwipRect{x * tppX, y * tppY, w * tppX, h * tppY};
 }
+// The fake's screen has one scale, 1: a form's pixel is a screen pixel.
+void FakePlatform::MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) {
+    Rec("MoveWindowGrabbed", form, cursor.x, cursor.y, grab.x, grab.y, w, h, repaint);
+    Form(form).rect = TwipRect{(cursor.x - grab.x) * tppX, (cursor.y - grab.y) * tppY, w * tppX, h * tppY};
+}
 std::uint32_t FakePlatform::GetExStyle(FormId form) {
     return Form(form).exStyle;
 }

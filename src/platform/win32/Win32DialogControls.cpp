@@ -58,6 +58,15 @@ void Dialogs::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips)
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Dialogs::SetWidth(FormId form, int twips) {
+    if (Dialog* dialog = Find(form)) dialog->setWidth = twips;
+    forms_.SetWidth(form, twips);
+}
+void Dialogs::SetHeight(FormId form, int twips) {
+    if (Dialog* dialog = Find(form)) dialog->setHeight = twips;
+    forms_.SetHeight(form, twips);
+}
+
 bool Dialogs::SetFocus(FormId form, Ctl control) {
     const Control* c = FindControl(form, control);
     if (!c || !::IsWindowVisible(c->hwnd) || !::IsWindowEnabled(c->hwnd)) return false;

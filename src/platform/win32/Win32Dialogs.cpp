@@ -261,10 +261,13 @@ void Dialogs::Layout(FormId form, int dpi, const RECT* suggested) {
 
     // The layout's size is the inside of the window: taken as the outer size,
     // the caption would push the buttons at the bottom out of sight.
+    // A size the program gave (the notice's) is the outer size, and stays.
     RECT outer{0, 0, TwipsToPixels(dialog->width, dpi), TwipsToPixels(dialog->height, dpi)};
     AdjustWindowRectForDpi(outer, kStyle, kExStyle, dpi);
+    const int w = dialog->setWidth > 0 ? TwipsToPixels(dialog->setWidth, dpi) : outer.right - outer.left;
+    const int h = dialog->setHeight > 0 ? TwipsToPixels(dialog->setHeight, dpi) : outer.bottom - outer.top;
     const int x = suggested ? suggested->left : 0, y = suggested ? suggested->top : 0;
-    ::SetWindowPos(window, nullptr, x, y, outer.right - outer.left, outer.bottom - outer.top,
+    ::SetWindowPos(window, nullptr, x, y, w, h,
                    (suggested ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE);
 
     for (Control& c : dialog->controls) {

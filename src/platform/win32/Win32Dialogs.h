@@ -30,6 +30,9 @@ public:
     void SetControlVisible(FormId form, Ctl control, bool visible);
     bool IsControlVisible(FormId form, Ctl control);
     void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips);
+    // The outer size the program gives, kept in twips for a layout at another DPI.
+    void SetWidth(FormId form, int twips);
+    void SetHeight(FormId form, int twips);
     bool SetFocus(FormId form, Ctl control);
     void SelectText(FormId form, Ctl control, int start, int length);
     std::uint32_t GetControlStyle(FormId form, Ctl control);
@@ -49,6 +52,7 @@ private:
         UniqueIcon icon;                 // the picture of the image control
         HWND lastFocus = nullptr;        // the control to give the focus back to on reactivation
         int width = 0, height = 0;       // the inside, in twips
+        int setWidth = 0, setHeight = 0; // the outer size the program gave, in twips; 0 while it gave none
         std::string iconName;            // the image control's picture, loaded again at a new DPI
         Ctl iconControl{};
         bool centred = false;

@@ -214,6 +214,14 @@ void Forms::MovePixels(FormId form, int x, int y, int w, int h, bool repaint) {
     if (HWND window = Hwnd(form)) MoveWindow(window, x, y, w * k, h * k, repaint ? TRUE : FALSE);
 }
 
+// Kept before the move: a move onto a monitor of another DPI brings
+// WM_DPICHANGED while it is still being made.
+void Forms::MoveGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) {
+    if (form == FormId::Form1) grab_ = grab;
+    const int k = Scale(form);
+    MovePixels(form, cursor.x - grab.x * k, cursor.y - grab.y * k, w, h, repaint);
+}
+
 // The program's extended styles fit in 32 bits.
 std::uint32_t Forms::GetExStyle(FormId form) const {
     HWND window = Hwnd(form);

@@ -73,6 +73,10 @@ public:
     int ScreenHeightTwips() const;
     Rect GetClientRect(FormId form) const;
     void MovePixels(FormId form, int x, int y, int w, int h, bool repaint);
+    void MoveGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint);
+    // The gadget's pixel under the cursor in the drag going on, if one is.
+    const std::optional<Point>& Grab() const { return grab_; }
+    void EndGrab() { grab_.reset(); }
     std::uint32_t GetExStyle(FormId form) const;
     void SetExStyle(FormId form, std::uint32_t exStyle);
     void SetLayeredAlpha(FormId form, std::uint8_t alpha);
@@ -110,6 +114,9 @@ private:
         bool topmost;
     };
     std::optional<Placement> pending_;
+    // Kept in sprite pixels, so that a drag onto a monitor of another scale
+    // keeps the same spot of the picture under the cursor.
+    std::optional<Point> grab_;
     // The kept placement, when form is the gadget and it has one.
     const Placement* PendingFor(FormId form) const;
     UniqueWindow owner_;

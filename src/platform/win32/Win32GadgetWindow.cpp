@@ -107,6 +107,9 @@ LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DPICHANGED:
         OnDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_CAPTURECHANGED:
+        forms_.EndGrab();
+        break;
     case WM_CLOSE:
         RunShutdownOnce();
         DestroyWindow(window);
@@ -133,7 +136,11 @@ LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM
 LRESULT GadgetWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     EventSink* sink = forms_.Sink();
     if (!sink) return 0;
-    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    // The program sees its own sprite pixels; rounded down, also left of or
+    // above the window while it holds the capture.
+    const int k = forms_.GadgetScale();
+    const auto sprite = [k](int device) { return device >= 0 ? device / k : -((-device + k - 1) / k); };
+    const int x = sprite(GET_X_LPARAM(lParam)), y = sprite(GET_Y_LPARAM(lParam));
     const MouseMessage* mouse = FindMouseMessage(message);
     if (!mouse) sink->Form1_MouseMove(MouseButtons(wParam), MouseShiftState(wParam), x, y);
     else if (mouse->event == MouseEvent::Down) sink->Form1_MouseDown(mouse->button, MouseShiftState(wParam), x, y);
@@ -150,13 +157,20 @@ void GadgetWindow::RunShutdownOnce() {
     sink->Form1_QueryUnload();
 }
 
-// Moved onto a monitor of another DPI: the place is the system's, the size
-// stays the design's in sprite pixels at the new scale.
+// Moved onto a monitor of another DPI: the size stays the design's in sprite
+// pixels at the new scale. In a drag the grabbed sprite pixel stays under the
+// cursor, so the gadget neither trails the pointer nor, shrinking away from
+// it, flips back to the old monitor; otherwise the place is the system's.
 void GadgetWindow::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {
     const Rect design = forms_.GetClientRect(FormId::Form1);
     forms_.SetDpi(FormId::Form1, dpi);
     const Rect device = forms_.ToDevice(FormId::Form1, design);
-    SetWindowPos(window, nullptr, suggested.left, suggested.top, device.w, device.h, SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT at{suggested.left, suggested.top}, cursor{};
+    if (const std::optional<Point>& grab = forms_.Grab(); grab && GetCapture() == window && GetCursorPos(&cursor)) {
+        const int k = forms_.GadgetScale();
+        at = POINT{cursor.x - grab->x * k, cursor.y - grab->y * k};
+    }
+    SetWindowPos(window, nullptr, at.x, at.y, device.w, device.h, SWP_NOZORDER | SWP_NOACTIVATE);
     if (rescaled_) rescaled_();
     InvalidateRect(window, nullptr, FALSE);
 }

@@ -98,8 +98,15 @@ void Win32Platform::SetFormCaption(FormId form, const std::u16string& caption) {
 TwipRect Win32Platform::GetFormRect(FormId form) { return backend_->forms.GetRect(form); }
 void Win32Platform::SetFormLeft(FormId form, int twips) { backend_->forms.SetLeft(form, twips); }
 void Win32Platform::SetFormTop(FormId form, int twips) { backend_->forms.SetTop(form, twips); }
-void Win32Platform::SetFormWidth(FormId form, int twips) { backend_->forms.SetWidth(form, twips); }
-void Win32Platform::SetFormHeight(FormId form, int twips) { backend_->forms.SetHeight(form, twips); }
+// The dialogs keep the size for a layout at another DPI; the gadget's is its own.
+void Win32Platform::SetFormWidth(FormId form, int twips) {
+    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetWidth(form, twips);
+    else backend_->forms.SetWidth(form, twips);
+}
+void Win32Platform::SetFormHeight(FormId form, int twips) {
+    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetHeight(form, twips);
+    else backend_->forms.SetHeight(form, twips);
+}
 void Win32Platform::ShowForm(FormId form) { backend_->forms.Show(form); }
 void Win32Platform::HideForm(FormId form) { backend_->forms.Hide(form); }
 void Win32Platform::SetTopmost(FormId form) { backend_->forms.SetTopmost(form); }
@@ -110,6 +117,9 @@ int Win32Platform::ScreenHeightTwips() { return backend_->forms.ScreenHeightTwip
 Rect Win32Platform::GetClientRect(FormId form) { return backend_->forms.GetClientRect(form); }
 void Win32Platform::MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) {
     backend_->forms.MovePixels(form, x, y, w, h, repaint);
+}
+void Win32Platform::MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) {
+    backend_->forms.MoveGrabbed(form, cursor, grab, w, h, repaint);
 }
 std::uint32_t Win32Platform::GetExStyle(FormId form) { return backend_->forms.GetExStyle(form); }
 void Win32Platform::SetExStyle(FormId form, std::uint32_t exStyle) { backend_->forms.SetExStyle(form, exStyle); }

@@ -81,6 +81,7 @@ public:
     int ScreenHeightTwips() override;
     Rect GetClientRect(FormId form) override;
     void MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) override;
+    void MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) override;
     std::uint32_t GetExStyle(FormId form) override;
     void SetExStyle(FormId form, std::uint32_t exStyle) override;
     void SetLayeredAlpha(FormId form, std::uint8_t alpha) override;

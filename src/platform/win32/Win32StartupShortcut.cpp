@@ -4,6 +4,7 @@
 #include <objidl.h>
 #include <shobjidl.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "platform/win32/ShellLibrary.h"
@@ -99,9 +100,98 @@ ComPtr<T> Query(IUnknown* from, REFIID iid) {
     return ComPtr<T>(static_cast<T*>(object));
 }
 
-bool SamePath(const std::wstring& a, const std::wstring& b) {
+bool SameText(const std::wstring& a, const std::wstring& b) {
     return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
                                   TRUE) == CSTR_EQUAL;
+}
+
+// The longest path the system takes, in characters.
+constexpr DWORD kLongestPath = 32768;
+
+// A call that fills a buffer and answers with the length it wrote, or with
+// the size it needs (terminator included) when the buffer is too small.
+template <typename Fill>
+std::wstring Filled(Fill fill) {
+    std::wstring out(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = fill(out.data(), static_cast<DWORD>(out.size()));
+        if (n == 0 || n > kLongestPath) return {};
+        if (n < out.size()) {
+            out.resize(n);
+            return out;
+        }
+        out.resize(n);
+    }
+}
+
+// A full path past MAX_PATH is only taken with the prefix that turns the
+// limit off; the answers are compared without it.
+constexpr wchar_t kLongPrefix[] = L"\\\\?\\";
+constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
+
+std::wstring WithLongPrefix(const std::wstring& path) {
+    if (path.size() < MAX_PATH || path.rfind(kLongPrefix, 0) == 0) return path;
+    if (path.size() > 2 && path[1] == L':' && path[2] == L'\\') return kLongPrefix + path;
+    if (path.rfind(L"\\\\", 0) == 0) return kLongUncPrefix + path.substr(2);
+    return path;
+}
+
+std::wstring WithoutLongPrefix(const std::wstring& path) {
+    if (path.rfind(kLongUncPrefix, 0) == 0) return L"\\\\" + path.substr(8);
+    if (path.rfind(kLongPrefix, 0) == 0) return path.substr(4);
+    return path;
+}
+
+// Every part of the path by its long name, as the program's own path may come
+// through an 8.3 short form; the path as it is when the file is not there.
+std::wstring LongNames(const std::wstring& path) {
+    const std::wstring from = WithLongPrefix(path);
+    const std::wstring names =
+        Filled([&](wchar_t* out, DWORD size) { return ::GetLongPathNameW(from.c_str(), out, size); });
+    return names.empty() ? path : WithoutLongPrefix(names);
+}
+
+// A shortcut holds no target past MAX_PATH; the short names of the parts
+// of a longer one may still fit. Empty when they do not.
+std::wstring TargetThatFits(const std::wstring& program) {
+    if (program.size() < MAX_PATH) return program;
+    const std::wstring from = WithLongPrefix(program);
+    const std::wstring names = WithoutLongPrefix(
+        Filled([&](wchar_t* out, DWORD size) { return ::GetShortPathNameW(from.c_str(), out, size); }));
+    return names.size() < MAX_PATH ? names : std::wstring();
+}
+
+using GetFinalPathNameByHandleFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+
+// From Vista on; looked up, so that the program still starts without it.
+GetFinalPathNameByHandleFn FinalPathCall() {
+    static const GetFinalPathNameByHandleFn call = [] {
+        const HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
+        return kernel ? Resolve<GetFinalPathNameByHandleFn>(kernel, "GetFinalPathNameByHandleW") : nullptr;
+    }();
+    return call;
+}
+
+// Where the opened file really lies: a SUBST drive or a drive letter mapped
+// to a folder gives the path on its volume. Empty when it cannot be told.
+std::wstring FinalPath(const std::wstring& path) {
+    const GetFinalPathNameByHandleFn call = FinalPathCall();
+    if (!call) return {};
+    const UniqueFile file(::CreateFileW(WithLongPrefix(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return {};
+    return Filled([&](wchar_t* out, DWORD size) {
+        return call(file.get(), out, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    });
+}
+
+// One file, whichever of its names each path uses: the text first, then the
+// long names of its parts, then the final paths of the opened files.
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    if (SameText(a, b) || SameText(LongNames(a), LongNames(b))) return true;
+    const std::wstring finalA = FinalPath(a);
+    return !finalA.empty() && SameText(finalA, FinalPath(b));
 }
 
 }  // namespace
@@ -122,8 +212,10 @@ bool StartupShortcut::PointsAt(const std::wstring& program) const {
     const ComPtr<IShellLinkW> link(com.Create<IShellLinkW>(kClsidShellLink, kIidShellLinkW));
     const ComPtr<IPersistFile> file = Query<IPersistFile>(link.get(), kIidPersistFile);
     if (!file || FAILED(file->Load(path.c_str(), STGM_READ))) return false;
-    wchar_t target[MAX_PATH] = {};
-    if (link->GetPath(target, MAX_PATH, nullptr, 0) != S_OK) return false;
+    // Room for more than MAX_PATH, should the shell ever hand out a longer target.
+    std::wstring target(kLongestPath, L'\0');
+    if (link->GetPath(target.data(), static_cast<int>(target.size()), nullptr, 0) != S_OK) return false;
+    target.resize(std::wcslen(target.c_str()));
     return SamePath(target, program);
 }
 
@@ -131,8 +223,10 @@ bool StartupShortcut::Create(const std::wstring& program, const std::wstring& st
     const std::wstring path = Path(true);
     if (path.empty()) return false;
     const ComApartment com;
+    const std::wstring target = TargetThatFits(program);
+    if (target.empty()) return false;
     const ComPtr<IShellLinkW> link(com.Create<IShellLinkW>(kClsidShellLink, kIidShellLinkW));
-    if (!link || FAILED(link->SetPath(program.c_str())) || FAILED(link->SetWorkingDirectory(startIn.c_str())))
+    if (!link || FAILED(link->SetPath(target.c_str())) || FAILED(link->SetWorkingDirectory(startIn.c_str())))
         return false;
     const ComPtr<IPersistFile> file = Query<IPersistFile>(link.get(), kIidPersistFile);
     return file && SUCCEEDED(file->Save(path.c_str(), TRUE));

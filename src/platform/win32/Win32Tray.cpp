@@ -12,16 +12,16 @@
 
 namespace tv::win32 {
 
+int SystemSmallIconSize() { return SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi()); }
+
 void Tray::Prepare() { taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated"); }
 
 // Only the icon being shown is kept: the shell holds its own copy, and most
 // runs never show the tray at all, so the window-system objects for the
-// other bands would be carried for nothing. The size is the shell's
-// small-icon size for the DPI of the primary monitor, where the taskbar's
-// notification area is.
+// other bands would be carried for nothing.
 HICON Tray::BandIcon(int k, UniqueIcon& replaced) {
     if (k < 0 || k >= kBandIconCount) return nullptr;
-    if (iconSize_ == 0) iconSize_ = SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi());
+    if (iconSize_ == 0) iconSize_ = smallIconSize_();
     if (k != iconBand_ || !icon_) {
         replaced = std::move(icon_);
         icon_ = MakeBandIcon(k, iconSize_);
@@ -30,12 +30,16 @@ HICON Tray::BandIcon(int k, UniqueIcon& replaced) {
     return icon_.get();
 }
 
-// The DPI or the icon size may have changed: the icon is made again at the
-// size wanted now, and the one shown is replaced. The old handle goes only
-// after the shell has the new.
+// The DPI or the icon size may have changed. Most setting changes (the
+// wallpaper, the locale, a policy) leave the size as it is, and the icon
+// with it; at another size the icon is made again and the one shown is
+// replaced. The old handle goes only after the shell has the new.
 void Tray::Rescale() {
+    if (iconSize_ == 0) return;   // none made yet: the size is asked when one is
+    const int wanted = smallIconSize_();
+    if (wanted == iconSize_) return;
     UniqueIcon old = std::move(icon_);
-    iconSize_ = 0;
+    iconSize_ = wanted;
     if (shown_) {
         const TrayRecord record = *shown_;
         Notify(TrayOp::Modify, record);

@@ -6,13 +6,20 @@
 
 #include "platform/win32/Win32Forms.h"
 
+#include <functional>
 #include <optional>
 
 namespace tv::win32 {
 
+// The shell's small-icon size for the DPI of the primary monitor, where the
+// taskbar's notification area is.
+int SystemSmallIconSize();
+
 class Tray {
 public:
-    explicit Tray(Forms& forms) : forms_(forms) {}
+    // smallIconSize: what the icon's size is asked of; the system by default.
+    explicit Tray(Forms& forms, std::function<int()> smallIconSize = SystemSmallIconSize)
+        : forms_(forms), smallIconSize_(std::move(smallIconSize)) {}
     Tray(const Tray&) = delete;
     Tray& operator=(const Tray&) = delete;
 
@@ -20,8 +27,10 @@ public:
     void Prepare();
     std::uint32_t RecordSize() const;
     bool Notify(TrayOp op, const TrayRecord& record);
-    // Icons made again at the size the shell wants now.
+    // The icon made again when the shell wants another size now.
     void Rescale();
+    // The icon the shell was last handed; null before the first.
+    HICON Icon() const { return icon_.get(); }
     // True when the message was the icon's.
     bool OnMessage(UINT message, LPARAM lParam);
 
@@ -30,6 +39,7 @@ private:
     HICON BandIcon(int k, UniqueIcon& replaced);
 
     Forms& forms_;
+    std::function<int()> smallIconSize_;
     int iconSize_ = 0;     // 0 until the size has been asked of the system
     int iconBand_ = -1;    // the band whose icon icon_ holds
     UniqueIcon icon_;

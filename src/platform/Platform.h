@@ -130,6 +130,7 @@ public:
     // Opens for reading and writing, creating the file when it is missing.
     virtual FileError OpenFileRW(const std::u16string& path, FileHandle& out) = 0;
     virtual FileError ReadWholeFile(FileHandle file, std::string& bytes) = 0;
+    // Writes bytes from the first byte on; never shortens the file (kReservedFill).
     virtual FileError WriteFromStart(FileHandle file, const std::string& bytes) = 0;
     virtual FileError SetFileLength(FileHandle file, std::int64_t length) = 0;
     virtual void CloseFile(FileHandle file) = 0;

@@ -63,6 +63,9 @@ struct FakeFile {
     std::string bytes;
     bool locked = false;  // held by another process without sharing
     FileError readError = FileError::None;  // what reading it answers
+    // A write stops once it has made room for a longer text, as a crash or
+    // another program's lock can leave it.
+    bool writeStopsAfterRoom = false;
 };
 
 // A file the shell was asked to open, with what it held at that moment.

@@ -27,6 +27,7 @@ public:
     virtual void EndProcessNow() = 0;                     // second instance only
     virtual std::u16string CurrentDirectory() = 0;
     virtual std::u16string SystemDirectory() = 0;         // no trailing backslash
+    virtual std::u16string ProgramDirectory() = 0;        // the folder of the program's own file, likewise
     virtual void DoEvents() = 0;
     // Step `step` (1 to 19) of the start is done. Only a benchmark build's
     // timing listens; otherwise nothing happens.

@@ -174,6 +174,7 @@ std::u16string FakePlatform::CurrentDirectory() {
     return currentDirectory;
 }
 std::u16string FakePlatform::SystemDirectory() { return systemDirectory; }
+std::u16string FakePlatform::ProgramDirectory() { return programDirectory; }
 void FakePlatform::DoEvents() { Rec("DoEvents"); }
 
 void FakePlatform::CreateMenuWindow(std::span<const MenuEntry> entries) {

@@ -131,8 +131,8 @@ FileError Files::WriteFromStart(FileHandle file, const std::string& bytes) {
         return FileError::Other;
     const auto old = static_cast<std::size_t>(size.QuadPart);
     const bool grows = bytes.size() > old;
-    FileError result = grows ? WriteAt(write_, h, std::string(bytes.size() - old, kReservedFill), old)
-                             : FileError::None;
+    FileError result =
+        grows ? WriteAt(write_, h, std::string(bytes.size() - old, kReservedFill), old) : FileError::None;
     if (result == FileError::None) result = WriteAt(write_, h, bytes, 0);
     if (result != FileError::None && grows && Rewind(h, size.QuadPart)) ::SetEndOfFile(h);
     return result;

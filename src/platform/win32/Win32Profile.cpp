@@ -33,13 +33,12 @@ bool ReadAll(const std::u16string& path, std::string& bytes) {
 }
 
 bool WriteNew(const std::u16string& path, const std::string& bytes) {
-    UniqueFile file(::CreateFileW(AsWide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+    UniqueFile file(
+        ::CreateFileW(AsWide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD put = 0;
     if (!file) return false;
-    return bytes.empty() ||
-           (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-            put == bytes.size());
+    return bytes.empty() || (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
+                             put == bytes.size());
 }
 
 bool FlushToDisk(const std::u16string& path) {
@@ -184,8 +183,8 @@ void Profile::CommitUpdate(const std::u16string& file) {
     const std::u16string copy = CopyOf(file);
     bool made = WriteNew(copy, old);
     for (std::size_t i = 0; made && i < writes.size(); ++i)
-        made = ::WritePrivateProfileStringW(AsWide(writes[i].section), AsWide(writes[i].key),
-                                            AsWide(writes[i].value), AsWide(copy)) != 0;
+        made = ::WritePrivateProfileStringW(AsWide(writes[i].section), AsWide(writes[i].key), AsWide(writes[i].value),
+                                            AsWide(copy)) != 0;
     if (made) ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, AsWide(copy));
     // On the disk before the swap, so that a power cut cannot leave a file
     // whose end was never written.

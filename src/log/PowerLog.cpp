@@ -84,6 +84,8 @@ void OpenExistingLog(AppContext& app) {
     if (error == FileError::None) {
         std::string bytes;
         error = app.P.ReadWholeFile(handle, bytes);
+        // A write that stopped after it made room left filler after the old lines.
+        bytes.erase(bytes.find_last_not_of(kReservedFill) + 1);
         std::u16string text;
         if (error == FileError::None && app.P.FromAnsi(bytes, text)) {
             app.S.LogBuf = std::move(text);

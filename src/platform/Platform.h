@@ -27,6 +27,7 @@ public:
     virtual void EndProcessNow() = 0;                     // second instance only
     virtual std::u16string CurrentDirectory() = 0;
     virtual std::u16string SystemDirectory() = 0;         // no trailing backslash
+    virtual std::u16string ProgramDirectory() = 0;        // the folder of the program's own file, likewise
     virtual void DoEvents() = 0;
     // Step `step` (1 to 19) of the start is done. Only a benchmark build's
     // timing listens; otherwise nothing happens.
@@ -135,6 +136,7 @@ public:
     // Opens for reading and writing, creating the file when it is missing.
     virtual FileError OpenFileRW(const std::u16string& path, FileHandle& out) = 0;
     virtual FileError ReadWholeFile(FileHandle file, std::string& bytes) = 0;
+    // Writes bytes from the first byte on; never shortens the file (kReservedFill).
     virtual FileError WriteFromStart(FileHandle file, const std::string& bytes) = 0;
     virtual FileError SetFileLength(FileHandle file, std::int64_t length) = 0;
     virtual void CloseFile(FileHandle file) = 0;

@@ -86,6 +86,12 @@ enum class FileError : std::uint8_t { None, NotFound, PermissionDenied, Other };
 
 using FileHandle = std::intptr_t;   // 0 is "no file"
 
+// WriteFromStart makes sure of the room for a text longer than the file by
+// filling the part past the old end with this byte, and then writes the text
+// from the first byte. A write that stops in between leaves the old text
+// followed by nothing but these bytes: no line end, nothing that reads as a line.
+constexpr char kReservedFill = ' ';
+
 // Values the program passes to the system; fixed by the program's design.
 namespace win {
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;

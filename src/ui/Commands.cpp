@@ -71,7 +71,17 @@ void BL_Click(AppContext& app) {
 
 void BLM_Click(AppContext& app) { Toggle(app, MenuItem::BLM); }
 
-void ReadmeOpen_Click(AppContext& app) { app.P.ShellOpen(app.S.AppDir + u"\\readme.txt"); }
+// The guide is looked for in the working directory first, then beside the
+// program, where the release puts it: a shortcut may start the gadget in any
+// folder. Found in neither, the working directory's name goes to the shell,
+// which then shows nothing.
+void ReadmeOpen_Click(AppContext& app) {
+    const std::u16string here = app.S.AppDir + u"\\readme.txt";
+    const std::u16string programDirectory = app.P.ProgramDirectory();
+    const std::u16string besideProgram = programDirectory + u"\\readme.txt";
+    const bool useBeside = !app.P.FileExists(here) && !programDirectory.empty() && app.P.FileExists(besideProgram);
+    app.P.ShellOpen(useBeside ? besideProgram : here);
+}
 
 // The event first, so that the file opened holds every line so far.
 void LogOpen_Click(AppContext& app) {

@@ -1,6 +1,11 @@
 """The command menu opened from the keyboard over the gadget."""
 
+import os
+import shutil
+import signal
+
 import harness
+import shell_checks as sc
 
 CAPTIONS = [
     "タスクトレイにしまう(&T)", "-",
@@ -92,6 +97,34 @@ def test_the_gadget_keeps_the_keyboard_after_a_menu_that_opens_no_window(s):
         s.wait_until(s.open_popups, 10, "the menu key to open the menu again after %s" % what)
         s.key("Escape")
         s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
+
+
+def test_the_guide_beside_the_program_opens_when_the_working_directory_has_none(s):
+    # As the release is unzipped: readme.txt beside Tavolen.exe, started in
+    # another folder.
+    if not s.options.gadget or not os.path.isfile(s.options.gadget):
+        raise harness.Skip("Tavolen.exe is not built")
+    folder = os.path.join(s.root, "unzipped")
+    os.mkdir(folder)
+    shutil.copy(s.options.gadget, folder)
+    with open(os.path.join(folder, "readme.txt"), "wb") as f:
+        f.write(b"Tavolen\r\n")
+    # The prefix knows the text file type but not that .txt is one.
+    assert s.start("reg", "add", "HKCR\\.txt", "/ve", "/d", "txtfile", "/f").wait(60) == 0
+    s.start(os.path.join(folder, "Tavolen.exe"))
+    s.wait_until(lambda: s.visible_window("Tavolen"), 60, "the gadget window")
+    notepads = lambda: sc.session_processes(s, "notepad.exe")
+    try:
+        # Its access key H is shared with two other items; five Up arrows
+        # from the bottom pass End, Ver, OfSite and LogOpen to reach it.
+        sc.choose(s, *["Up"] * 5, "Return")
+        pid = s.wait_until(notepads, 20, "notepad with the guide")[0]
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            opened = f.read().decode("utf-8", "replace").lower().replace("/", "\\").split("\0")
+        assert any(part.endswith("\\unzipped\\readme.txt") for part in opened), opened
+    finally:
+        for pid in notepads():
+            os.kill(pid, signal.SIGKILL)
 
 
 harness.main(globals())

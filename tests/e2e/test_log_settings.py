@@ -2,9 +2,11 @@
 line format, order and line ends of tv.log across two runs, the twelve keys
 of tv.ini, and a Japanese user name kept in code page 932."""
 
+import os
 import re
 from datetime import datetime, timedelta
 
+import gadget_checks
 import harness
 
 LINE = re.compile(rb"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d),(AC|DC|Non),( \d+)?,([A-Za-z% ]+)")
@@ -98,6 +100,35 @@ def test_log_records_a_run_newest_first_and_keeps_it_across_runs(s):
         ("AC", " 53", "App Start"),
     ], second
     assert s.files() == ["tv.ini", "tv.log"]
+
+
+def test_settings_reach_tv_ini_while_another_program_holds_its_copy(s):
+    # A virus scanner or a sync client may hold tv.ini.tmp, the copy that the
+    # exit writes first, without sharing: tv.ini then takes the writes itself.
+    s.write_file("tv.ini", "[POINT]\nLEFT=-300\nTOP=-300\n[MINE]\nLAST=kept\n")
+    proc = s.start_gadget()
+    s.start(s.options.probe, "hold", "tv.ini.tmp", "120000")
+    s.wait_until(lambda: os.path.exists(s.path("tv.ini.tmp")), 30, "the holder's tv.ini.tmp")
+    assert s.post_close("Tavolen")["posted"]
+    s.wait_exit(proc)
+    sections = ini_sections(read_bytes(s, "tv.ini"))
+    assert {name: sections.get(name) for name in KEYS} == dict(KEYS, BCONF=dict(KEYS["BCONF"], BLOG="False")), \
+        sections
+    assert sections["MINE"] == {"LAST": "kept"}, sections
+
+
+def test_a_copy_left_without_tv_ini_gives_its_values_at_the_next_start(s):
+    # An exit whose swap was cut short leaves the new text only in tv.ini.tmp.
+    s.write_file("tv.ini.tmp", "[FCONF]\nFMES=True\n[USER]\nNAME=山田\n[MINE]\nLAST=kept\n")
+    proc = s.start_gadget()
+    gadget_checks.wait_for_size(s, gadget_checks.TWO_ROW)
+    assert "tv.ini" in s.files() and "tv.ini.tmp" not in s.files(), s.files()
+    assert s.post_close("Tavolen")["posted"]
+    s.wait_exit(proc)
+    sections = ini_sections(read_bytes(s, "tv.ini"))
+    assert sections["FCONF"]["FMES"] == "True" and sections["USER"] == {"NAME": "山田"}, sections
+    assert sections["MINE"] == {"LAST": "kept"}, sections
+    assert "tv.ini.tmp" not in s.files(), s.files()
 
 
 def test_japanese_user_name_keeps_its_code_page_932_bytes(s):

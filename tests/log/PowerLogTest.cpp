@@ -264,6 +264,31 @@ TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {
     EXPECT_EQ(LogBytes(), fp.ToAnsi(app.S.LogBuf));
 }
 
+// A write that stops after it has made room for the new lines (a crash, or
+// a viewer's lock on the file) leaves the old lines whole with nothing after
+// them that reads as a line, and the next start reads exactly the old lines.
+TEST_F(PowerLogTest, AWriteThatStopsHalfwayLeavesExactlyTheOldLines) {
+    const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n05-01-2016 11:00:00,AC, 91,App Start\r\n";
+    LogBytes() = old;
+    Start(true, false);
+    fp.files[kLog].writeStopsAfterRoom = true;
+    LogEvent(app, LogCode::AppStart);
+    OpenLog(app, LogFileAction::Close);
+    ASSERT_GT(LogBytes().size(), old.size()) << "the room for the new line is taken";
+    EXPECT_EQ(LogBytes().substr(0, old.size()), old);
+    EXPECT_EQ(LogBytes().find_first_of("\r\n", old.size()), std::string::npos) << LogBytes();
+
+    fp.files[kLog].writeStopsAfterRoom = false;
+    App next(fp);
+    next.S.LogFile = kLog;
+    next.S.AcStat = 1;
+    next.S.BattPer = 87;
+    OpenLog(next, LogFileAction::Open);
+    EXPECT_EQ(next.S.LogBuf, fake::Utf16(old));
+    LogEvent(next, LogCode::AppStart);
+    EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,App Start\r\n" + old);
+}
+
 // A text conversion that fails, when the log is read at startup or when it
 // is written, leaves the file's old bytes as they were; the lines stay in
 // LogBuf and go out with the next write that works.

@@ -59,6 +59,30 @@ TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
     ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {"C:\\readme.txt"}}});
 }
 
+// The working directory's guide comes first, as designed; the release puts
+// the guide beside the program, which a shortcut may start anywhere.
+TEST(Commands, ReadmeIsLookedForInTheWorkingDirectoryThenBesideTheProgram) {
+    const struct {
+        bool inWorkingDirectory, besideProgram;
+        const char* opened;
+    } cases[] = {
+        {true, true, "C:\\Tools\\readme.txt"},
+        {true, false, "C:\\Tools\\readme.txt"},
+        {false, true, "C:\\Apps\\Tavolen\\readme.txt"},
+        {false, false, "C:\\Tools\\readme.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        test::Gadget g;
+        if (c.inWorkingDirectory) g.fp.files[u"C:\\Tools\\readme.txt"].bytes = "guide";
+        if (c.besideProgram) g.fp.files[u"C:\\Apps\\Tavolen\\readme.txt"].bytes = "guide";
+        g.Start();
+        g.fp.ClearCalls();
+        g.app.MenuClick(MenuItem::ReadmeOpen);
+        ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {c.opened}}});
+    }
+}
+
 TEST(Commands, BLMTogglesBothWays) {
     test::Gadget g;
     g.Start();

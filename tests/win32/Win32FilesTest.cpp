@@ -1,3 +1,4 @@
+#include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Platform.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,40 @@ TEST_F(Win32Files, RenameReportsWhatWentWrong) {
     EXPECT_EQ(platform.RenameFile(log, rotated), FileError::Other);
     EXPECT_EQ(ReadWithOtherHandle(rotated, FILE_SHARE_READ), "older rotation");
     EXPECT_TRUE(platform.FileExists(log));
+}
+
+// Stands in for a viewer's lock on the file's first bytes: the write from the
+// first byte fails, after keeping what the file held at that moment, which is
+// what a crash there would leave.
+std::u16string lockedPath;
+std::string leftByACrash;
+BOOL WINAPI WriteLockedAtTheStart(HANDLE file, LPCVOID data, DWORD size, LPDWORD put, LPOVERLAPPED overlapped) {
+    LARGE_INTEGER zero{}, at{};
+    ::SetFilePointerEx(file, zero, &at, FILE_CURRENT);
+    if (at.QuadPart != 0) return ::WriteFile(file, data, size, put, overlapped);
+    leftByACrash = ReadWithOtherHandle(lockedPath, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ::SetLastError(ERROR_LOCK_VIOLATION);
+    return FALSE;
+}
+
+// A write of a longer text that fails, or stops, after it has made room
+// leaves the old lines whole and nothing after them that reads as a line.
+TEST_F(Win32Files, AWriteThatFailsHalfwayLeavesTheOldLines) {
+    const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n05-01-2016 11:00:00,AC, 91,App Start\r\n";
+    WriteFileBytes(log, old);
+    lockedPath = log;
+    leftByACrash.clear();
+    Files files{&WriteLockedAtTheStart};
+    FileHandle file = 0;
+    ASSERT_EQ(files.OpenRW(log, file), FileError::None);
+    EXPECT_EQ(files.WriteFromStart(file, "05-01-2016 12:34:56,AC, 87,App Start\r\n" + old),
+              FileError::PermissionDenied);
+    files.Close(file);
+    EXPECT_EQ(ReadWithOtherHandle(log, FILE_SHARE_READ), old);
+    // A crash just before the failed write: the room, taken with filler only.
+    ASSERT_GT(leftByACrash.size(), old.size());
+    EXPECT_EQ(leftByACrash.substr(0, old.size()), old);
+    EXPECT_EQ(leftByACrash.find_first_not_of(kReservedFill, old.size()), std::string::npos) << leftByACrash;
 }
 
 TEST_F(Win32Files, MissingFolderOrAFolderIsNoFile) {

@@ -174,6 +174,7 @@ std::u16string FakePlatform::CurrentDirectory() {
     return currentDirectory;
 }
 std::u16string FakePlatform::SystemDirectory() { return systemDirectory; }
+std::u16string FakePlatform::ProgramDirectory() { return programDirectory; }
 void FakePlatform::DoEvents() { Rec("DoEvents"); }
 
 void FakePlatform::CreateMenuWindow(std::span<const MenuEntry> entries) {
@@ -499,9 +500,10 @@ FileError FakePlatform::WriteFromStart(FileHandle file, const std::string& bytes
     Rec("WriteFromStart", file, bytes);
     auto h = handles_.find(file);
     if (h == handles_.end()) return FileError::Other;
-    std::string& content = files[h->second].bytes;
-    if (content.size() < bytes.size()) content.resize(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), content.begin());
+    FakeFile& f = files[h->second];
+    if (f.bytes.size() < bytes.size()) f.bytes.resize(bytes.size(), kReservedFill);
+    if (f.writeStopsAfterRoom) return FileError::Other;
+    std::copy(bytes.begin(), bytes.end(), f.bytes.begin());
     return FileError::None;
 }
 FileError FakePlatform::SetFileLength(FileHandle file, std::int64_t length) {

@@ -63,6 +63,9 @@ struct FakeFile {
     std::string bytes;
     bool locked = false;  // held by another process without sharing
     FileError readError = FileError::None;  // what reading it answers
+    // A write stops once it has made room for a longer text, as a crash or
+    // another program's lock can leave it.
+    bool writeStopsAfterRoom = false;
 };
 
 // A file the shell was asked to open, with what it held at that moment.
@@ -89,6 +92,7 @@ public:
     bool endedProcess = false;
     std::u16string currentDirectory = u"C:\\Tools";
     std::u16string systemDirectory = u"C:\\Windows\\system32";
+    std::u16string programDirectory = u"C:\\Apps\\Tavolen";
     int tppX = 15, tppY = 15;
     int screenWidthPx = 1920, screenHeightPx = 1080;
     Point cursor{100, 100};
@@ -140,6 +144,7 @@ public:
     void EndProcessNow() override;
     std::u16string CurrentDirectory() override;
     std::u16string SystemDirectory() override;
+    std::u16string ProgramDirectory() override;
     void DoEvents() override;
 
     void CreateMenuWindow(std::span<const MenuEntry> menu) override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/win32/WideText.h"
 
@@ -97,15 +98,15 @@ FileError Files::ReadWhole(FileHandle file, std::string& bytes) {
 
 namespace {
 
-// Writes bytes[from, to) at the file position from.
-FileError WriteRange(HANDLE h, const std::string& bytes, std::size_t from, std::size_t to) {
-    if (!Rewind(h, static_cast<std::int64_t>(from))) return LastError();
-    while (from < to) {
+// Writes bytes at the file position at.
+FileError WriteAt(Files::WriteCall write, HANDLE h, std::string_view bytes, std::size_t at) {
+    if (!Rewind(h, static_cast<std::int64_t>(at))) return LastError();
+    while (!bytes.empty()) {
         DWORD put = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(to - from, 1u << 30));
-        if (!::WriteFile(h, bytes.data() + from, want, &put, nullptr)) return LastError();
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        if (!write(h, bytes.data(), want, &put, nullptr)) return LastError();
         if (put == 0) return FileError::Other;
-        from += put;
+        bytes.remove_prefix(put);
     }
     return FileError::None;
 }
@@ -115,11 +116,13 @@ FileError WriteRange(HANDLE h, const std::string& bytes, std::size_t from, std::
 // The new text is the old one with lines in front, so it is longer than the
 // file. Overwriting from the first byte on a full disk would stop where the
 // space ends, with new lines in front of a cut remainder of the old ones. So
-// the file first grows to its new length by writing the part that lies past
-// its old end; that takes real space (unlike a longer end of file, which may
-// stay a hole until written). When that fails, the file is cut back to its
-// old length and left as it was. Overwriting the old length needs no more
-// space.
+// the file first grows to its new length with filler that forms no line;
+// that takes real space (unlike a longer end of file, which may stay a hole
+// until written), and when it fails the file is cut back to its old length
+// and left as it was. The text then goes over the whole file in one write,
+// which needs no more space. A write that fails there (a viewer's lock on the
+// file) also gives the room back; a crash in between leaves only the filler
+// after the old lines, which the log drops when it reads the file.
 FileError Files::WriteFromStart(FileHandle file, const std::string& bytes) {
     const HANDLE h = Opened(file);
     LARGE_INTEGER size;
@@ -127,14 +130,12 @@ FileError Files::WriteFromStart(FileHandle file, const std::string& bytes) {
         static_cast<std::uint64_t>(size.QuadPart) > SIZE_MAX)
         return FileError::Other;
     const auto old = static_cast<std::size_t>(size.QuadPart);
-    if (bytes.size() > old) {
-        const FileError grown = WriteRange(h, bytes, old, bytes.size());
-        if (grown != FileError::None) {
-            if (Rewind(h, size.QuadPart)) ::SetEndOfFile(h);
-            return grown;
-        }
-    }
-    return WriteRange(h, bytes, 0, std::min(old, bytes.size()));
+    const bool grows = bytes.size() > old;
+    FileError result =
+        grows ? WriteAt(write_, h, std::string(bytes.size() - old, kReservedFill), old) : FileError::None;
+    if (result == FileError::None) result = WriteAt(write_, h, bytes, 0);
+    if (result != FileError::None && grows && Rewind(h, size.QuadPart)) ::SetEndOfFile(h);
+    return result;
 }
 
 FileError Files::SetLength(FileHandle file, std::int64_t length) {

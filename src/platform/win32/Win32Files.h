@@ -14,7 +14,10 @@ namespace tv::win32 {
 
 class Files {
 public:
-    Files() = default;
+    // The system's WriteFile unless a test puts a failing one in its place.
+    using WriteCall = decltype(&::WriteFile);
+
+    explicit Files(WriteCall write = &::WriteFile) : write_(write) {}
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
 
@@ -30,6 +33,7 @@ public:
 private:
     HANDLE Opened(FileHandle file) const;   // INVALID_HANDLE_VALUE unless handed out here
 
+    WriteCall write_;
     std::vector<UniqueFile> files_;
 };
 

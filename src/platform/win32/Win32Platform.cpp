@@ -64,6 +64,12 @@ bool Win32Platform::ActivateWindowByTitle(const std::u16string& title) {
 void Win32Platform::EndProcessNow() { backend_->system.EndProcessNow(); }
 std::u16string Win32Platform::CurrentDirectory() { return backend_->system.CurrentDirectory(); }
 std::u16string Win32Platform::SystemDirectory() { return backend_->system.SystemDirectory(); }
+std::u16string Win32Platform::ProgramDirectory() {
+    const std::wstring program = ThisProgramPath();
+    const std::size_t slash = program.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::u16string()
+                                       : std::u16string(reinterpret_cast<const char16_t*>(program.data()), slash);
+}
 void Win32Platform::DoEvents() { PumpMessages(backend_->dialogs); }
 void Win32Platform::StartupStepDone(int step) {
     if (stepObserver_) stepObserver_(step, stepContext_);

@@ -47,6 +47,7 @@ public:
     void EndProcessNow() override;
     std::u16string CurrentDirectory() override;
     std::u16string SystemDirectory() override;
+    std::u16string ProgramDirectory() override;
     void DoEvents() override;
     void StartupStepDone(int step) override;
     DateTime Now() override;

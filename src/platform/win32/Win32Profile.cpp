@@ -32,17 +32,46 @@ bool ReadAll(const std::u16string& path, std::string& bytes) {
     return true;
 }
 
-// False when the file cannot be created or written whole; denied tells
-// that the folder does not let it be created.
-bool WriteNew(const std::u16string& path, const std::string& bytes, bool& denied) {
-    UniqueFile file(::CreateFileW(AsWide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
-    denied = !file && ::GetLastError() == ERROR_ACCESS_DENIED;
+bool WriteNew(const std::u16string& path, const std::string& bytes) {
+    UniqueFile file(
+        ::CreateFileW(AsWide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD put = 0;
     if (!file) return false;
-    if (bytes.empty()) return true;
-    return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-           put == bytes.size() && ::FlushFileBuffers(file.get());
+    return bytes.empty() || (::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
+                             put == bytes.size());
+}
+
+bool FlushToDisk(const std::u16string& path) {
+    UniqueFile file(::CreateFileW(AsWide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && ::FlushFileBuffers(file.get());
+}
+
+bool PathExists(const std::u16string& path) { return ::GetFileAttributesW(AsWide(path)) != INVALID_FILE_ATTRIBUTES; }
+
+std::u16string CopyOf(const std::u16string& file) { return file + u".tmp"; }
+
+// A scanner, the search indexer or a sync client may hold a freshly closed
+// file for a moment, so the move is tried a few times before the copy is
+// left where it is for the next start to bring back.
+constexpr int kMoveAttempts = 5;
+constexpr DWORD kMoveWaitMs = 100;
+
+void MoveIn(const std::u16string& copy, const std::u16string& file) {
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+        if (attempt > 0) ::Sleep(kMoveWaitMs);
+        if (::MoveFileExW(AsWide(copy), AsWide(file), MOVEFILE_WRITE_THROUGH)) return;
+    }
+}
+
+// A swap cut short after the file was taken away leaves the text only in the
+// copy. The copy becomes the file again; while it cannot be moved, it is the
+// file to read, and nothing writes over it.
+std::u16string ProfileFileToUse(const std::u16string& file) {
+    if (PathExists(file)) return file;
+    const std::u16string copy = CopyOf(file);
+    if (!PathExists(copy) || ::MoveFileExW(AsWide(copy), AsWide(file), MOVEFILE_WRITE_THROUGH)) return file;
+    return copy;
 }
 
 }  // namespace
@@ -94,7 +123,7 @@ std::u16string Profile::Read(const std::u16string& section, const std::u16string
                             const std::u16string& defaultText, const std::u16string& file) const {
     wchar_t buffer[kProfileBuffer] = {};
     ::GetPrivateProfileStringW(AsWide(section), AsWide(key), AsWide(defaultText), buffer, kProfileBuffer,
-                               AsWide(file));
+                               AsWide(ProfileFileToUse(file)));
     buffer[kProfileBuffer - 1] = L'\0';
     std::u16string text(reinterpret_cast<const char16_t*>(buffer));
     std::string bytes;
@@ -124,13 +153,18 @@ void Profile::BeginUpdate(const std::u16string& file) {
 // without reporting it. So the writes go to a copy beside the file, and only
 // once there is room for all of them; the copy then replaces the file in one
 // step. The copy gets exactly the bytes the profile functions would have
-// written to the file itself.
+// written to the file itself. When the copy cannot be made or swapped in
+// (held by another program, a path too long for its name) while the file is
+// still there, the file takes the writes in place, as the profile functions
+// would do, and the copy goes. While the file is missing, the copy is never
+// deleted: it may hold the only text.
 void Profile::CommitUpdate(const std::u16string& file) {
     if (!updating_ || *updating_ != file) return;
     updating_.reset();
     const std::vector<Entry> writes = std::move(writes_);
     writes_.clear();
 
+    if (ProfileFileToUse(file) != file) return;
     const DWORD attributes = ::GetFileAttributesW(AsWide(file));
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return;
@@ -146,27 +180,29 @@ void Profile::CommitUpdate(const std::u16string& file) {
     if (!::GetDiskFreeSpaceExW(AsWide(FolderOf(file)), &available, nullptr, nullptr) || available.QuadPart < need)
         return;
 
-    const std::u16string copy = file + u".tmp";
-    bool denied = false;
-    bool done = WriteNew(copy, old, denied);
-    // A folder that takes no new file may still hold a file that can be
-    // written: that one gets the writes in place, as the profile functions
-    // would do, once the room for them is known to be there.
-    if (!done && denied && exists) {
-        for (const Entry& w : writes)
-            ::WritePrivateProfileStringW(AsWide(w.section), AsWide(w.key), AsWide(w.value), AsWide(file));
-        return;
+    const std::u16string copy = CopyOf(file);
+    bool made = WriteNew(copy, old);
+    for (std::size_t i = 0; made && i < writes.size(); ++i)
+        made = ::WritePrivateProfileStringW(AsWide(writes[i].section), AsWide(writes[i].key), AsWide(writes[i].value),
+                                            AsWide(copy)) != 0;
+    if (made) ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, AsWide(copy));
+    // On the disk before the swap, so that a power cut cannot leave a file
+    // whose end was never written.
+    made = made && FlushToDisk(copy);
+    if (made) {
+        // ReplaceFile keeps the file's attributes and security.
+        if (exists && replace_(AsWide(file), AsWide(copy), nullptr, 0, nullptr, nullptr)) return;
+        // No file, or a swap that took it away and then could not move the
+        // copy in (ERROR_UNABLE_TO_MOVE_REPLACEMENT): the copy holds the text.
+        if (!PathExists(file)) {
+            MoveIn(copy, file);
+            return;
+        }
     }
-    for (std::size_t i = 0; done && i < writes.size(); ++i)
-        done = ::WritePrivateProfileStringW(AsWide(writes[i].section), AsWide(writes[i].key),
-                                            AsWide(writes[i].value), AsWide(copy)) != 0;
-    if (done) ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, AsWide(copy));
-    // ReplaceFile keeps the file's attributes and security; a new file is moved in place.
-    if (done)
-        done = exists ? ::ReplaceFileW(AsWide(file), AsWide(copy), nullptr, 0, nullptr, nullptr) != 0 ||
-                            ::MoveFileExW(AsWide(copy), AsWide(file), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-                      : ::MoveFileExW(AsWide(copy), AsWide(file), MOVEFILE_WRITE_THROUGH) != 0;
-    if (!done) ::DeleteFileW(AsWide(copy));
+    for (const Entry& w : writes)
+        ::WritePrivateProfileStringW(AsWide(w.section), AsWide(w.key), AsWide(w.value), AsWide(file));
+    ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, AsWide(file));
+    ::DeleteFileW(AsWide(copy));
 }
 
 }  // namespace tv::win32

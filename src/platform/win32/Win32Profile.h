@@ -19,7 +19,10 @@ std::string ToAnsi(const std::u16string& text);
 
 class Profile {
 public:
-    Profile() = default;
+    // The system's ReplaceFileW unless a test puts a failing one in its place.
+    using ReplaceCall = decltype(&::ReplaceFileW);
+
+    explicit Profile(ReplaceCall replace = &::ReplaceFileW) : replace_(replace) {}
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
@@ -34,6 +37,7 @@ private:
     struct Entry {
         std::u16string section, key, value;
     };
+    ReplaceCall replace_;
     std::optional<std::u16string> updating_;   // the file whose writes are being collected
     std::vector<Entry> writes_;
 };

@@ -15,6 +15,9 @@
 //   dpichanged <hwnd> <dpi> <left> <top> <right> <bottom>
 //                          sends WM_DPICHANGED from inside the window's
 //                          process, with that suggested rectangle
+//   hold <path> <ms>       opens that file (creating it) without sharing and
+//                          holds it for that many milliseconds, as a virus
+//                          scanner or a sync client may
 // The exit code is 0 when the question could be answered.
 
 #include <windows.h>
@@ -244,6 +247,14 @@ int wmain(int argc, wchar_t** argv) {
         return AskInside(target, query);
     }
     if (verb == L"tray") return Tray();
+    if (verb == L"hold" && argc == 4) {
+        HANDLE file = CreateFileW(argv[2], GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        Print("{\"held\":" + probe::Bool(file != INVALID_HANDLE_VALUE) + "}");
+        if (file == INVALID_HANDLE_VALUE) return 1;
+        Sleep(static_cast<DWORD>(_wtoi(argv[3])));
+        CloseHandle(file);
+        return 0;
+    }
     if (verb == L"foreground") {
         HWND w = GetForegroundWindow();
         Print(w ? "{\"window\":" + Describe(w) + "}" : "{\"window\":null}");

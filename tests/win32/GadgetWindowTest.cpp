@@ -172,6 +172,8 @@ TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
         {WM_RBUTTONDBLCLK, MK_RBUTTON, 5, 5, "DblClick"},
         {WM_KEYUP, VK_APPS, 0, 0, "KeyUp 93 0"},
         {WM_SYSKEYUP, VK_F10, 0, 0, "KeyUp 121 0"},
+        {WM_KEYDOWN, VK_LEFT, 1, 0, "KeyDown 37 0"},
+        {WM_KEYDOWN, VK_RETURN, 1, 0x4000, "KeyDown 13 0 repeat"},  // bit 30: down before
         {WM_TIMER, 1, 0, 0, "Timer1"},
     };
     for (const Case& c : cases) {
@@ -180,6 +182,13 @@ TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
         SendMessageW(Gadget(), c.message, c.wParam, lParam);
         EXPECT_EQ(sink.events, std::vector<std::string>{c.event}) << c.event;
     }
+}
+
+// A second start finds the running gadget by its title and asks it to come back.
+TEST_F(GadgetWindow, HandOverReachesTheRunningGadgetAsAnotherStart) {
+    platform->SetFormCaption(FormId::Form1, u"Tavolen");
+    platform->HandOverToRunningInstance(u"Tavolen");
+    EXPECT_EQ(sink.events, std::vector<std::string>{"AnotherStartAsked"});
 }
 
 TEST_F(GadgetWindow, Timer1TicksWhileEnabled) {

@@ -303,4 +303,26 @@ TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
     }
 }
 
+// The arrow keys move the gadget by its own pixels: S device pixels each.
+TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
+    platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    struct Case {
+        int dpi, k;
+    } cases[] = {{96, 1}, {192, 2}, {288, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RECT suggested{100, 50, 100 + 102 * c.k, 50 + 12 * c.k};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        platform->NudgeForm(FormId::Form1, 1, -1);
+        platform->NudgeForm(FormId::Form1, -10, 0);
+        RECT r;
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 100 - 9 * c.k);
+        EXPECT_EQ(r.top, 50 - c.k);
+        EXPECT_EQ(r.right - r.left, 102 * c.k);
+        EXPECT_EQ(r.bottom - r.top, 12 * c.k);
+        platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    }
+}
+
 }  // namespace tv::win32::test

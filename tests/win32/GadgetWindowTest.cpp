@@ -191,6 +191,28 @@ TEST_F(GadgetWindow, HandOverReachesTheRunningGadgetAsAnotherStart) {
     EXPECT_EQ(sink.events, std::vector<std::string>{"AnotherStartAsked"});
 }
 
+// The arrow keys move the gadget by its own pixels: S device pixels each.
+TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
+    platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    struct Case {
+        int dpi, k;
+    } cases[] = {{96, 1}, {192, 2}, {288, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RECT suggested{100, 50, 100 + 102 * c.k, 50 + 12 * c.k};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        platform->NudgeForm(FormId::Form1, 1, -1);
+        platform->NudgeForm(FormId::Form1, -10, 0);
+        RECT r;
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 100 - 9 * c.k);
+        EXPECT_EQ(r.top, 50 - c.k);
+        EXPECT_EQ(r.right - r.left, 102 * c.k);
+        EXPECT_EQ(r.bottom - r.top, 12 * c.k);
+        platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    }
+}
+
 TEST_F(GadgetWindow, Timer1TicksWhileEnabled) {
     platform->SetTimer1(true, 10);
     for (int i = 0; i < 200 && sink.events.empty(); ++i) {
@@ -300,28 +322,6 @@ TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
             for (int x = 0; x < 102 * c.k; ++x)
                 if (shown[static_cast<std::size_t>(y) * 102 * c.k + x] != back.At(x / c.k, y / c.k) && mismatches++ < 3)
                     ADD_FAILURE() << "pixel " << x << "," << y;
-    }
-}
-
-// The arrow keys move the gadget by its own pixels: S device pixels each.
-TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
-    platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
-    struct Case {
-        int dpi, k;
-    } cases[] = {{96, 1}, {192, 2}, {288, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dpi);
-        RECT suggested{100, 50, 100 + 102 * c.k, 50 + 12 * c.k};
-        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
-        platform->NudgeForm(FormId::Form1, 1, -1);
-        platform->NudgeForm(FormId::Form1, -10, 0);
-        RECT r;
-        GetWindowRect(Gadget(), &r);
-        EXPECT_EQ(r.left, 100 - 9 * c.k);
-        EXPECT_EQ(r.top, 50 - c.k);
-        EXPECT_EQ(r.right - r.left, 102 * c.k);
-        EXPECT_EQ(r.bottom - r.top, 12 * c.k);
-        platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
     }
 }
 

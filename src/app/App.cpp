@@ -27,7 +27,7 @@ bool App::Form1_Load() {
     if (P.AnotherInstanceRunning()) {
         const std::u16string title = kProductName;
         P.SetFormCaption(FormId::Form1, u"FormX");
-        P.ActivateWindowByTitle(title);
+        P.HandOverToRunningInstance(title);
         P.EndProcessNow();
         return false;
     }
@@ -150,8 +150,35 @@ void App::Form1_DblClick() {
     RedrawGadget(*this);
 }
 
+// Only a key the gadget saw go down counts: the Enter that closed a dialog
+// or chose a menu item comes up over the gadget, and its auto-repeat may
+// follow it there.
+void App::Form1_KeyDown(int keyCode, int shift, bool repeat) {
+    if (!repeat) S.KeySeenDown = keyCode;
+    else if (S.KeySeenDown != keyCode) return;
+    if (keyCode == win::VK_RETURN) {
+        // The view switches once a press, as a double-click switches it.
+        if (repeat) return;
+        S.WideView = !S.WideView;
+        RedrawGadget(*this);
+        return;
+    }
+    Placement_KeyDown(*this, keyCode, shift);
+}
+
 void App::Form1_KeyUp(int keyCode, int shift) {
-    if (keyCode == win::VK_APPS || (keyCode == win::VK_F10 && shift == 1)) ShowCommandMenu(*this);
+    const bool seenDown = S.KeySeenDown == keyCode;
+    if (seenDown) S.KeySeenDown = 0;
+    if (keyCode == win::VK_APPS || (keyCode == win::VK_F10 && shift == 1))
+        ShowCommandMenu(*this, MenuOpenedBy::Keyboard);
+    else if (seenDown)
+        Placement_KeyUp(*this, keyCode);
+}
+
+// Started again while this instance runs: a gadget in the tray comes back
+// as a left click on its icon brings it, and a shown one is left as it is.
+void App::AnotherStartAsked() {
+    if (P.IsChecked(MenuItem::Zyou)) tv::TrayCallback(*this, win::WM_LBUTTONUP);
 }
 
 void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }

@@ -20,11 +20,13 @@ struct App final : AppContext, EventSink {
     void Form1_QueryUnload() override;
     void Form1_DblClick() override;
     void Form1_KeyUp(int keyCode, int shift) override;
+    void Form1_KeyDown(int keyCode, int shift, bool repeat) override;
     void Form1_MouseDown(int button, int shift, int x, int y) override;
     void Form1_MouseMove(int button, int shift, int x, int y) override;
     void Form1_MouseUp(int button, int shift, int x, int y) override;
     void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) override;
     void Timer1_Timer() override;
+    void AnotherStartAsked() override;
     void TrayCallback(std::uint32_t mouseMessage) override;
     void MenuClick(MenuItem item) override;
     void FormLoad(FormId form) override;

@@ -36,6 +36,9 @@ struct State {
     std::int32_t DragX = 0, DragY = 0;
     std::uint8_t Dragging = kNotDragging;
     std::uint8_t LastUpButton = 0;
+    // The key the gadget last saw go down, until it comes up again (0: none):
+    // a key whose press went to another window is not the gadget's.
+    std::int32_t KeySeenDown = 0;
     NativeHandle SkinBmp = 0;
     std::int32_t LayerLv = 0;
     std::array<std::int16_t, 7> HotKeyId{};

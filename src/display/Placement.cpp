@@ -12,6 +12,26 @@ constexpr float kSnapMargin = 0.001f;  // of the screen size
 
 std::int32_t LayerAlpha(int level) { return 255 - 32 * level; }
 
+constexpr int kShiftBit = 1;
+constexpr int kShiftStep = 10;  // sprite pixels a press with Shift
+
+struct ArrowKey {
+    int key, dx, dy;
+};
+constexpr ArrowKey kArrowKeys[] = {
+    {win::VK_LEFT, -1, 0}, {win::VK_UP, 0, -1}, {win::VK_RIGHT, 1, 0}, {win::VK_DOWN, 0, 1}};
+
+const ArrowKey* FindArrowKey(int keyCode) {
+    for (const ArrowKey& a : kArrowKeys)
+        if (a.key == keyCode) return &a;
+    return nullptr;
+}
+
+// A pinned gadget stays, and a mouse drag owns the place while it lasts.
+bool KeysMayMove(AppContext& app) {
+    return !app.P.IsChecked(MenuItem::HoKo) && app.S.Dragging == kNotDragging;
+}
+
 }  // namespace
 
 // The gadget has no caption, so a left press anywhere on it starts a move.
@@ -45,6 +65,21 @@ void Placement_MouseUp(AppContext& app, int button, int, int, int) {
         SnapToScreen(app);
     }
     if (app.S.DialogOpen != 1 && button == kRightButton) ShowCommandMenu(app);
+}
+
+bool Placement_KeyDown(AppContext& app, int keyCode, int shift) {
+    const ArrowKey* arrow = FindArrowKey(keyCode);
+    if (!arrow) return false;
+    if (!KeysMayMove(app)) return true;
+    const int step = (shift & kShiftBit) ? kShiftStep : 1;
+    app.P.NudgeForm(FormId::Form1, arrow->dx * step, arrow->dy * step);
+    return true;
+}
+
+bool Placement_KeyUp(AppContext& app, int keyCode) {
+    if (!FindArrowKey(keyCode)) return false;
+    if (KeysMayMove(app)) SnapToScreen(app);
+    return true;
 }
 
 // Within 0.1 % of an edge of the primary screen, or past it, the gadget is

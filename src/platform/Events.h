@@ -16,6 +16,8 @@ public:
     virtual void Form1_QueryUnload() = 0;                       // any close request, the session end included
     virtual void Form1_DblClick() = 0;
     virtual void Form1_KeyUp(int keyCode, int shift) = 0;      // shift: bit 0 Shift, bit 1 Ctrl, bit 2 Alt
+    // repeat: the key was already down (the keyboard's auto-repeat), whoever saw it go down.
+    virtual void Form1_KeyDown(int keyCode, int shift, bool repeat) = 0;
     virtual void Form1_MouseDown(int button, int shift, int x, int y) = 0;  // button 1 left, 2 right, 4 middle
     virtual void Form1_MouseMove(int button, int shift, int x, int y) = 0;
     virtual void Form1_MouseUp(int button, int shift, int x, int y) = 0;
@@ -24,6 +26,9 @@ public:
     virtual void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) = 0;
 
     virtual void Timer1_Timer() = 0;
+
+    // The program was started again while this instance runs.
+    virtual void AnotherStartAsked() = 0;
 
     // Menu window: the tray icon's callback (the mouse message from lParam) and menu choices.
     virtual void TrayCallback(std::uint32_t mouseMessage) = 0;

@@ -23,7 +23,9 @@ public:
     // --- Process and instance --------------------------------------------
     virtual void SetEventSink(EventSink* sink) = 0;
     virtual bool AnotherInstanceRunning() = 0;
-    virtual bool ActivateWindowByTitle(const std::u16string& title) = 0;
+    // The running instance's gadget, found by its title, is asked to come back
+    // into view (its AnotherStartAsked) and given the keyboard.
+    virtual bool HandOverToRunningInstance(const std::u16string& title) = 0;
     virtual void EndProcessNow() = 0;                     // second instance only
     virtual std::u16string CurrentDirectory() = 0;
     virtual std::u16string SystemDirectory() = 0;         // no trailing backslash
@@ -52,6 +54,8 @@ public:
     virtual void SetFormWidth(FormId form, int twips) = 0;
     virtual void SetFormHeight(FormId form, int twips) = 0;
     virtual void ShowForm(FormId form) = 0;               // modeless
+    // Shown where the form's topmost wish puts it, and the keyboard stays where it is.
+    virtual void ShowFormWithoutActivating(FormId form) = 0;
     virtual void HideForm(FormId form) = 0;
     virtual void SetTopmost(FormId form) = 0;             // HWND_TOPMOST, SWP_NOMOVE | SWP_NOSIZE
     virtual int TwipsPerPixelX() = 0;                     // of the gadget's sprite pixels: 15
@@ -76,6 +80,11 @@ public:
     virtual std::uint32_t FormThreadId(FormId form) = 0;
     virtual void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) = 0;
     virtual void SetForeground(FormId form) = 0;
+    // A window of another process is the foreground one: typing goes there.
+    // With no foreground window at all, nobody else has the keyboard.
+    virtual bool AnotherProgramHasKeyboard() = 0;
+    // Moved by whole pixels of its own (the gadget's sprite pixels), its size kept.
+    virtual void NudgeForm(FormId form, int dx, int dy) = 0;
 
     // --- Gadget surface ------------------------------------------------------
     // The gadget shows this buffer (top-left part, client size); it must outlive the window.
@@ -96,6 +105,8 @@ public:
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
     // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
     virtual void ShowPopupMenu(std::uint32_t flags) = 0;
+    // The same, with its top-left corner at the top-left corner of that form.
+    virtual void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) = 0;
 
     // --- Tooltip -------------------------------------------------------------
     virtual NativeHandle CreateToolTipWindow(FormId owner) = 0;          // 0 on failure

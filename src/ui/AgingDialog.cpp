@@ -76,7 +76,12 @@ void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
     app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
     app.P.SetFormCaption(kForm, kNoticeTitle);
     app.P.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
-    app.P.ShowForm(kForm);
+    // Someone typing in another program would otherwise type into the notice,
+    // and an Enter would close it unread: it comes up on top and waits there.
+    if (app.P.AnotherProgramHasKeyboard())
+        app.P.ShowFormWithoutActivating(kForm);
+    else
+        app.P.ShowForm(kForm);
 }
 
 // However long the fraction, the number is the nearest double, so a pasted

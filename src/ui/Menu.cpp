@@ -103,9 +103,12 @@ void CreateMenuWindow(AppContext& app) { app.P.CreateMenuWindow(MenuTable()); }
 // Either mouse button may choose an item. The start-with-Windows mark is read
 // from the Startup folder each time, since the user may have removed or moved
 // the shortcut there since the last look.
-void ShowCommandMenu(AppContext& app) {
+void ShowCommandMenu(AppContext& app, MenuOpenedBy by) {
     RefreshAutoStartMark(app);
-    app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON);
+    if (by == MenuOpenedBy::Keyboard)
+        app.P.ShowPopupMenuAtForm(win::TPM_RIGHTBUTTON, FormId::Form1);
+    else
+        app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON);
 }
 
 void Menu_Click(AppContext& app, MenuItem item) {

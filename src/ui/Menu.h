@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "platform/Design.h"
@@ -15,7 +16,10 @@ std::span<const MenuEntry> MenuTable();
 MenuHandler MenuClickHandler(MenuItem item);
 
 void CreateMenuWindow(AppContext& app);
-void ShowCommandMenu(AppContext& app);
+// From the keyboard the menu opens at the gadget, as the system places a
+// context menu opened from the keyboard; from the mouse, at the cursor.
+enum class MenuOpenedBy : std::uint8_t { Mouse, Keyboard };
+void ShowCommandMenu(AppContext& app, MenuOpenedBy by = MenuOpenedBy::Mouse);
 void Menu_Click(AppContext& app, MenuItem item);
 
 }  // namespace tv

@@ -30,7 +30,7 @@ def by_caption(items):
     return {i["caption"]: i for i in items if not i["separator"]}
 
 
-def test_application_key_opens_the_japanese_menu_at_the_mouse(s):
+def test_application_key_opens_the_japanese_menu_at_the_gadget(s):
     s.start_gadget()
     s.click_into("Tavolen", 20, 6)
     s.key("Menu")
@@ -38,7 +38,8 @@ def test_application_key_opens_the_japanese_menu_at_the_mouse(s):
     s.screenshot("command-menu", (0, 0, 420, 420))
     menu = popups[0]
     assert captions(menu["items"]) == CAPTIONS
-    assert menu["rect"][:2] == [20, 6], menu["rect"]
+    # At the gadget's top-left corner, not at the mouse (20, 6).
+    assert menu["rect"][:2] == [0, 0], menu["rect"]
 
     items = by_caption(menu["items"])
     layers = items["フォームを透明化(&C)"]["submenu"]

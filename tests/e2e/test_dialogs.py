@@ -51,6 +51,44 @@ def test_notice_shows_once_and_none_while_it_is_open(s):
     s.wait_until(lambda: not notices(s), 10, "the notice to close on Enter")
 
 
+TYPING = "TvStandIn Typing"
+
+
+def typed_text(s):
+    window = s.visible_window(TYPING)
+    return sc.control(s, window, "Edit")["text"]
+
+
+def foreground_title(s):
+    return (s.probe("foreground").get("window") or {}).get("title")
+
+
+def test_notice_leaves_the_keyboard_to_another_program(s):
+    # Someone types in another program when the notice comes: it shows on
+    # top, and what they type, Enter included, goes on into their window.
+    s.write_file("tv.ini", "[BCONF]\nDROPINFO=True\n")
+    s.battery.on_battery(percent=31)
+    s.start_gadget()
+    s.start(s.options.standin, "typing")
+    s.wait_until(lambda: s.visible_window(TYPING), 30, "the other program's window")
+    s.click_into(TYPING)
+    s.xdotool("type", "--delay", "80", "ab")
+    s.wait_until(lambda: typed_text(s) == "ab", 10, "the other window to take the keys")
+    time.sleep(TICK)
+
+    s.battery.on_battery(percent=30)
+    notice = sc.wait_dialog(s, "Tavolen")
+    assert notice["topmost"], notice
+    assert foreground_title(s) == TYPING, s.probe("foreground")
+    s.xdotool("type", "--delay", "80", "cd")
+    s.key("Return")
+    s.wait_until(lambda: typed_text(s) == "abcd", 10, "the keys typed while the notice shows")
+    time.sleep(1)
+    assert [w["hwnd"] for w in notices(s)] == [notice["hwnd"]], "the notice closed: %r" % notices(s)
+    assert notice_message(s, notice) == ["バッテリー残量 30% です。"]
+    assert foreground_title(s) == TYPING, s.probe("foreground")
+
+
 def gadget_picture(s):
     s.move_mouse(600, 600)  # no tooltip, no cursor over the gadget
     x, y, w, h = sc.gadget(s)["rect"]

@@ -115,6 +115,20 @@ def test_drag_snaps_to_the_edges_and_pinned_gadget_stays(s):
     assert sc.marks(s)[HOKO]
 
 
+def test_second_start_brings_the_gadget_back_from_the_tray(s):
+    first = s.start_gadget()
+    sc.choose(s, "t")
+    s.wait_until(lambda: not gadget_shown(s), 10, "the gadget to hide")
+    assert sc.tray_icon_point(s), "no tray icon"
+    second = s.start(s.options.gadget)
+    s.wait_exit(second, 30)
+    s.wait_until(lambda: gadget_shown(s), 10, "the gadget back after a second start")
+    s.wait_until(lambda: not sc.tray_icon_point(s), 10, "the icon to go")
+    assert first.poll() is None, "the running gadget ended"
+    assert len([w for w in s.windows("Tavolen") if w["class"] == sc.GADGET_CLASS]) == 1
+    assert not sc.marks(s)[ZYOU]
+
+
 def x_opacity(s):
     xid = s.x_window("Tavolen")
     out = subprocess.run(["xprop", "-id", xid, "_NET_WM_WINDOW_OPACITY"], env=s.env,

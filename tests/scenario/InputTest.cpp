@@ -1,4 +1,7 @@
 // The gadget's own input handlers: the menu keys and the double-click.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/Gadget.h"
@@ -31,13 +34,112 @@ TEST(MenuKey, OpensTheMenuForTheApplicationKeyOrShiftF10Only) {
         g.app.S.DialogOpen = 1;  // the keyboard path does not look at open dialogs
         g.fp.ClearCalls();
         g.app.Form1_KeyUp(c.key, c.shift);
-        const auto popups = g.fp.Only({"ShowPopupMenu"});
+        const auto popups = g.fp.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"});
         if (c.opens) {
             ASSERT_EQ(popups.size(), 1u) << "key " << c.key << " shift " << c.shift;
-            EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
+            EXPECT_EQ(popups[0].args.at(0), "2");
         } else {
             EXPECT_TRUE(popups.empty()) << "key " << c.key << " shift " << c.shift;
         }
+    }
+}
+
+// Opened from the keyboard, the menu comes up at the gadget's top-left
+// corner wherever the mouse is; opened with the mouse, at the cursor.
+TEST(MenuKey, OpensTheMenuAtTheGadgetAndTheMouseAtTheCursor) {
+    struct Case {
+        const char* what;
+        bool trayMode;
+        void (*open)(App&);
+        bool atGadget;
+    };
+    const Case cases[] = {
+        {"application key", false, [](App& a) { a.Form1_KeyUp(win::VK_APPS, 0); }, true},
+        {"Shift+F10", false, [](App& a) { a.Form1_KeyUp(win::VK_F10, 1); }, true},
+        {"right release over the gadget", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 5); }, false},
+        {"right release on the tray icon", true, [](App& a) { a.TrayCallback(win::WM_RBUTTONUP); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Gadget g;
+        g.Ini(std::string(c.trayMode ? "[TRAY]\r\nIN=TRUE\r\n" : "") + "[POINT]\r\nLEFT=4500\r\nTOP=3000\r\n");
+        g.Start();
+        g.fp.cursor = Point{700, 500};
+        c.open(g.app);
+        ASSERT_TRUE(g.fp.popupAt.has_value());
+        const Point expected = c.atGadget ? Point{300, 200} : Point{700, 500};
+        EXPECT_EQ(g.fp.popupAt->x, expected.x);
+        EXPECT_EQ(g.fp.popupAt->y, expected.y);
+    }
+}
+
+// The keys the gadget answers while it has the keyboard: the arrows move it
+// by one sprite pixel (ten with Shift) as they go down and repeat, and the
+// key going up drops it with the edge snap of a mouse drop; Enter switches
+// the view once a press. A key whose press the gadget did not see (the Enter
+// that closed a dialog comes up over the gadget, and may repeat there) does
+// nothing.
+TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
+    constexpr int kShift = 1, kCtrl = 2;
+    enum Kind { Down, Repeat, Up };
+    struct Key {
+        Kind kind;
+        int key;
+        int shift = 0;
+    };
+    struct Case {
+        const char* what;
+        Point start;  // pixels
+        bool pinned;
+        std::vector<Key> keys;
+        Point after;
+        bool wide;
+    };
+    const int L = win::VK_LEFT, R = win::VK_RIGHT, U = win::VK_UP, D = win::VK_DOWN, E = win::VK_RETURN;
+    const std::vector<Key> shiftLeftHeld = [&] {
+        std::vector<Key> keys{{Down, L, kShift}};
+        for (int i = 0; i < 30; ++i) keys.push_back({Repeat, L, kShift});
+        return keys;
+    }();
+    std::vector<Key> shiftLeftReleased = shiftLeftHeld;
+    shiftLeftReleased.push_back({Up, L, kShift});
+    const Case cases[] = {
+        {"right", {300, 200}, false, {{Down, R}, {Up, R}}, {301, 200}, false},
+        {"left", {300, 200}, false, {{Down, L}, {Up, L}}, {299, 200}, false},
+        {"up with Ctrl", {300, 200}, false, {{Down, U, kCtrl}, {Up, U, kCtrl}}, {300, 199}, false},
+        {"down held, two repeats", {300, 200}, false, {{Down, D}, {Repeat, D}, {Repeat, D}, {Up, D}}, {300, 203}, false},
+        {"Shift+up", {300, 200}, false, {{Down, U, kShift}, {Up, U, kShift}}, {300, 190}, false},
+        {"Shift+left held past the edge, not let go", {300, 200}, false, shiftLeftHeld, {-10, 200}, false},
+        {"Shift+left held past the edge, let go: snapped", {300, 200}, false, shiftLeftReleased, {0, 200}, false},
+        {"right from the edge: a drop there snaps back", {0, 200}, false, {{Down, R}, {Up, R}}, {0, 200}, false},
+        {"a key-up alone does not snap", {1, 200}, false, {{Up, R}}, {1, 200}, false},
+        {"a repeat whose press went elsewhere", {300, 200}, false, {{Repeat, R}, {Repeat, R}, {Up, R}}, {300, 200}, false},
+        {"pinned", {300, 200}, true, {{Down, R, kShift}, {Repeat, R, kShift}, {Up, R, kShift}}, {300, 200}, false},
+        {"Enter", {300, 200}, false, {{Down, E}, {Up, E}}, {300, 200}, true},
+        {"Enter held", {300, 200}, false, {{Down, E}, {Repeat, E}, {Repeat, E}, {Up, E}}, {300, 200}, true},
+        {"Enter twice", {300, 200}, false, {{Down, E}, {Up, E}, {Down, E}, {Up, E}}, {300, 200}, false},
+        {"Enter on a pinned gadget", {300, 200}, true, {{Down, E}, {Up, E}}, {300, 200}, true},
+        {"Enter that closed a dialog", {300, 200}, false, {{Up, E}}, {300, 200}, false},
+        {"Enter that closed a dialog, held", {300, 200}, false, {{Repeat, E}, {Repeat, E}, {Up, E}}, {300, 200}, false},
+        {"other keys", {300, 200}, false, {{Down, 'A'}, {Up, 'A'}, {Down, 120}, {Up, 120}}, {300, 200}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Gadget g;
+        g.Ini("[POINT]\r\nLEFT=" + std::to_string(c.start.x * 15) + "\r\nTOP=" + std::to_string(c.start.y * 15) +
+              "\r\n");
+        g.Start();
+        g.Mark(MenuItem::HoKo, c.pinned);
+        for (const Key& k : c.keys) {
+            if (k.kind == Up) g.app.Form1_KeyUp(k.key, k.shift);
+            else g.app.Form1_KeyDown(k.key, k.shift, k.kind == Repeat);
+        }
+        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        EXPECT_EQ(r.left, c.after.x * 15);
+        EXPECT_EQ(r.top, c.after.y * 15);
+        EXPECT_EQ(g.app.S.WideView, c.wide);
+        EXPECT_EQ(r.height, c.wide ? 345 : 180);
+        EXPECT_TRUE(g.fp.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"}).empty());
     }
 }
 

@@ -19,7 +19,7 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
         EXPECT_FALSE(g.app.Form1_Load());
         // Our own title is gone before the search, so only the running gadget can match.
         ExpectCalls(g.fp.calls, {{"SetFormCaption", {"Form1", "FormX"}},
-                                 {"ActivateWindowByTitle", {"Tavolen"}},
+                                 {"HandOverToRunningInstance", {"Tavolen"}},
                                  {"EndProcessNow", {}}});
         EXPECT_TRUE(g.fp.endedProcess);
         EXPECT_TRUE(g.fp.files.empty());

@@ -121,6 +121,34 @@ TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
     }
 }
 
+// A second start of the program brings a gadget in the tray back, as a
+// left click on the icon does (and, like the click, not while a dialog is
+// open); a shown gadget stays as it is.
+TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
+    struct Case {
+        const char* what;
+        bool trayMode;
+        std::uint8_t dialogOpen;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"in the tray", true, 0, true},
+        {"in the tray with a dialog open", true, 1, false},
+        {"shown", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Gadget g;
+        if (c.trayMode) g.Ini(kTrayMode);
+        g.Start();
+        g.app.S.DialogOpen = c.dialogOpen;
+        g.app.AnotherStartAsked();
+        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, c.shownAfter);
+        EXPECT_EQ(g.fp.tray.shown, !c.shownAfter);
+        EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !c.shownAfter);
+    }
+}
+
 TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     test::Gadget g;
     g.fp.SetPower(0, 54, 5000);

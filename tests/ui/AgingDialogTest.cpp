@@ -198,6 +198,28 @@ TEST_F(Form4Test, NoticeFor30) {
     EXPECT_EQ(Form().focus, Ctl::Command1);
 }
 
+// Someone typing in another program keeps the keyboard: the notice comes up
+// on top without being activated. With the keyboard here, or nowhere, it is
+// shown and activated as before.
+TEST(LowBatteryNotice, LeavesTheKeyboardWhereAnotherProgramHasIt) {
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "another program has the keyboard" : "no other program has it");
+        test::Gadget g;
+        g.fp.SetPower(0, 31, 3600);
+        g.Start();
+        g.Mark(MenuItem::BLM);
+        g.fp.anotherProgramHasKeyboard = elsewhere;
+        g.fp.SetPower(0, 30, 3600);
+        g.Tick();
+        const fake::FakeForm& notice = g.fp.Form(FormId::Form4);
+        ASSERT_TRUE(notice.exists);
+        EXPECT_TRUE(notice.visible);
+        EXPECT_TRUE(notice.topmost);
+        EXPECT_EQ(notice.active, !elsewhere);
+        EXPECT_EQ(g.app.S.DialogOpen, 1);
+    }
+}
+
 TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
     struct Case {
         int percent;

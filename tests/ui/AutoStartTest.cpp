@@ -73,10 +73,10 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
             g.fp.ClearCalls();
             p.open(g.app);
             EXPECT_EQ(g.fp.IsChecked(MenuItem::AutoStart), present);
-            const auto calls = g.fp.Only({"SetChecked", "ShowPopupMenu"});
+            const auto calls = g.fp.Only({"SetChecked", "ShowPopupMenu", "ShowPopupMenuAtForm"});
             ASSERT_EQ(calls.size(), 2u);
             EXPECT_EQ(calls[0].args, (std::vector<std::string>{"AutoStart", present ? "true" : "false"}));
-            EXPECT_EQ(calls[1].op, "ShowPopupMenu");
+            EXPECT_NE(calls[1].op, "SetChecked");
         }
     }
 }

@@ -173,6 +173,8 @@ TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
         {WM_RBUTTONDBLCLK, MK_RBUTTON, 5, 5, "DblClick"},
         {WM_KEYUP, VK_APPS, 0, 0, "KeyUp 93 0"},
         {WM_SYSKEYUP, VK_F10, 0, 0, "KeyUp 121 0"},
+        {WM_KEYDOWN, VK_LEFT, 1, 0, "KeyDown 37 0"},
+        {WM_KEYDOWN, VK_RETURN, 1, 0x4000, "KeyDown 13 0 repeat"},  // bit 30: down before
         {WM_TIMER, 1, 0, 0, "Timer1"},
     };
     for (const Case& c : cases) {
@@ -180,6 +182,35 @@ TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
         const LPARAM lParam = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(c.x), static_cast<WORD>(c.y)));
         SendMessageW(Gadget(), c.message, c.wParam, lParam);
         EXPECT_EQ(sink.events, std::vector<std::string>{c.event}) << c.event;
+    }
+}
+
+// A second start finds the running gadget by its title and asks it to come back.
+TEST_F(GadgetWindow, HandOverReachesTheRunningGadgetAsAnotherStart) {
+    platform->SetFormCaption(FormId::Form1, u"Tavolen");
+    platform->HandOverToRunningInstance(u"Tavolen");
+    EXPECT_EQ(sink.events, std::vector<std::string>{"AnotherStartAsked"});
+}
+
+// The arrow keys move the gadget by its own pixels: S device pixels each.
+TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
+    platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    struct Case {
+        int dpi, k;
+    } cases[] = {{96, 1}, {192, 2}, {288, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RECT suggested{100, 50, 100 + 102 * c.k, 50 + 12 * c.k};
+        SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        platform->NudgeForm(FormId::Form1, 1, -1);
+        platform->NudgeForm(FormId::Form1, -10, 0);
+        RECT r;
+        GetWindowRect(Gadget(), &r);
+        EXPECT_EQ(r.left, 100 - 9 * c.k);
+        EXPECT_EQ(r.top, 50 - c.k);
+        EXPECT_EQ(r.right - r.left, 102 * c.k);
+        EXPECT_EQ(r.bottom - r.top, 12 * c.k);
+        platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
     }
 }
 

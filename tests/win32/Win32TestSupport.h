@@ -54,6 +54,8 @@ public:
     void Form1_QueryUnload() override {}
     void Form1_DblClick() override {}
     void Form1_KeyUp(int, int) override {}
+    void Form1_KeyDown(int, int, bool) override {}
+    void AnotherStartAsked() override {}
     void Form1_MouseDown(int, int, int, int) override {}
     void Form1_MouseMove(int, int, int, int) override {}
     void Form1_MouseUp(int, int, int, int) override {}

@@ -22,6 +22,8 @@ struct RecordingSink final : EventSink {
     void Form1_QueryUnload() override { Add("QueryUnload"); }
     void Form1_DblClick() override { Add("DblClick"); }
     void Form1_KeyUp(int k, int s) override { Add("KeyUp " + N(k) + " " + N(s)); }
+    void Form1_KeyDown(int k, int s, bool r) override { Add("KeyDown " + N(k) + " " + N(s) + (r ? " repeat" : "")); }
+    void AnotherStartAsked() override { Add("AnotherStartAsked"); }
     void Form1_MouseDown(int b, int s, int x, int y) override { Add("MouseDown " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseMove(int b, int s, int x, int y) override { Add("MouseMove " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseUp(int b, int s, int x, int y) override { Add("MouseUp " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }

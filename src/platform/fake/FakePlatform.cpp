@@ -162,8 +162,8 @@ void FakePlatform::SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t
 bool FakePlatform::AnotherInstanceRunning() {
     return anotherInstance;
 }
-bool FakePlatform::ActivateWindowByTitle(const std::u16string& title) {
-    Rec("ActivateWindowByTitle", title);
+bool FakePlatform::HandOverToRunningInstance(const std::u16string& title) {
+    Rec("HandOverToRunningInstance", title);
     return activateSucceeds;
 }
 void FakePlatform::EndProcessNow() {
@@ -255,6 +255,11 @@ void FakePlatform::SetFormHeight(FormId form, int twips) {
 void FakePlatform::ShowForm(FormId form) {
     Rec("ShowForm", form);
     Form(form).visible = true;
+    Form(form).active = true;
+}
+void FakePlatform::ShowFormWithoutActivating(FormId form) {
+    Rec("ShowFormWithoutActivating", form);
+    Form(form).visible = true;
 }
 void FakePlatform::HideForm(FormId form) {
     Rec("HideForm", form);
@@ -321,6 +326,12 @@ void FakePlatform::SetForeground(FormId form) {
     foregroundWithInput = inputAttached;
 }
 
+void FakePlatform::NudgeForm(FormId form, int dx, int dy) {
+    Rec("NudgeForm", form, dx, dy);
+    Form(form).rect.left += dx * tppX;
+    Form(form).rect.top += dy * tppY;
+}
+
 void FakePlatform::AttachBackBuffer(const PixelBuffer* buffer) { backBuffer = buffer; }
 void FakePlatform::RefreshForm(FormId form) {
     Rec("RefreshForm", form);
@@ -357,7 +368,14 @@ void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
     Rec("SetEnabled", item, enabled);
     Item(item).enabled = enabled;
 }
-void FakePlatform::ShowPopupMenu(std::uint32_t flags) { Rec("ShowPopupMenu", flags); }
+void FakePlatform::ShowPopupMenu(std::uint32_t flags) {
+    Rec("ShowPopupMenu", flags);
+    popupAt = cursor;
+}
+void FakePlatform::ShowPopupMenuAtForm(std::uint32_t flags, FormId form) {
+    Rec("ShowPopupMenuAtForm", flags, form);
+    popupAt = Point{Form(form).rect.left / tppX, Form(form).rect.top / tppY};
+}
 
 bool FakePlatform::StartupShortcutPointsHere() { return startupShortcut.has_value(); }
 void FakePlatform::SetStartupShortcut(bool present, const std::u16string& startIn) {

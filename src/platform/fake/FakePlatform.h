@@ -41,6 +41,7 @@ struct FakeForm {
     std::optional<std::pair<Rect, Rect>> region;
     std::map<Ctl, FakeControl> controls;
     Ctl focus = Ctl::None;
+    bool active = false;  // shown by ShowForm, which also activates; not by ShowFormWithoutActivating
     int raised = 0;     // when SetTopmost last put it in front (0: never); the highest is in front
     int refreshes = 0;  // frames presented
 };
@@ -111,6 +112,8 @@ public:
     int timerInterval = 0;
     bool captured = false;
     std::optional<FormId> foreground;
+    bool anotherProgramHasKeyboard = false;  // a window of another process is the foreground one
+    std::optional<Point> popupAt;           // where the last popup menu opened, in screen pixels
     bool inputAttached = false;             // between the two AttachThreadInput calls
     bool foregroundWithInput = false;       // the last SetForeground came while input was attached
     std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
@@ -140,7 +143,7 @@ public:
     // --- Platform -------------------------------------------------------------
     void SetEventSink(EventSink* s) override { sink = s; }
     bool AnotherInstanceRunning() override;
-    bool ActivateWindowByTitle(const std::u16string& title) override;
+    bool HandOverToRunningInstance(const std::u16string& title) override;
     void EndProcessNow() override;
     std::u16string CurrentDirectory() override;
     std::u16string SystemDirectory() override;
@@ -159,6 +162,7 @@ public:
     void SetFormWidth(FormId form, int twips) override;
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
+    void ShowFormWithoutActivating(FormId form) override;
     void HideForm(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override { return tppX; }
@@ -179,6 +183,8 @@ public:
     std::uint32_t FormThreadId(FormId form) override;
     void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
     void SetForeground(FormId form) override;
+    bool AnotherProgramHasKeyboard() override { return anotherProgramHasKeyboard; }
+    void NudgeForm(FormId form, int dx, int dy) override;
 
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     void RefreshForm(FormId form) override;
@@ -192,6 +198,7 @@ public:
     bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
     void SetEnabled(MenuItem item, bool enabled) override;
     void ShowPopupMenu(std::uint32_t flags) override;
+    void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) override;
 
     NativeHandle CreateToolTipWindow(FormId owner) override;
     void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;

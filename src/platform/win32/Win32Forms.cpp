@@ -171,6 +171,12 @@ void Forms::Show(FormId form) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_SHOW);
 }
+// SW_SHOWNA keeps the topmost place SetTopmost gave it without taking the
+// activation from the window in front.
+void Forms::ShowWithoutActivating(FormId form) {
+    if (form == FormId::Form1) ApplyPendingPlacement();
+    if (HWND window = Hwnd(form)) ShowWindow(window, SW_SHOWNA);
+}
 void Forms::Hide(FormId form) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
@@ -270,6 +276,14 @@ std::uint32_t Forms::ThreadId(FormId form) const {
 
 void Forms::SetForeground(FormId form) {
     if (HWND window = Hwnd(form)) SetForegroundWindow(window);
+}
+
+void Forms::Nudge(FormId form, int dx, int dy) {
+    HWND window = Hwnd(form);
+    if (!window) return;
+    const int k = Scale(form);
+    const RECT r = WindowRectOf(form, window);
+    Place(form, window, r.left + dx * k, r.top + dy * k, 0, 0, SWP_NOSIZE);
 }
 
 void Forms::Refresh(FormId form) {

@@ -67,6 +67,7 @@ public:
     void SetWidth(FormId form, int twips);
     void SetHeight(FormId form, int twips);
     void Show(FormId form);
+    void ShowWithoutActivating(FormId form);
     void Hide(FormId form);
     void SetTopmost(FormId form);
     int ScreenWidthTwips() const;
@@ -84,6 +85,8 @@ public:
     void SetCapture(FormId form);
     std::uint32_t ThreadId(FormId form) const;
     void SetForeground(FormId form);
+    // By whole pixels of the form's own: S device pixels each for the gadget.
+    void Nudge(FormId form, int dx, int dy);
     void Refresh(FormId form);
 
 private:

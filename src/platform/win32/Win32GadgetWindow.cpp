@@ -7,6 +7,7 @@
 
 #include "platform/Scale.h"
 #include "platform/win32/Dib.h"
+#include "platform/win32/Win32AnotherStart.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WindowClass.h"
@@ -15,7 +16,6 @@ namespace tv::win32 {
 
 namespace {
 
-constexpr wchar_t kGadgetClass[] = L"TavolenGadget";
 constexpr wchar_t kGadgetTitle[] = L"Tavolen";
 constexpr UINT_PTR kTimer1 = 1;
 // The startup sequence sizes the gadget itself; this is only its first size.
@@ -84,6 +84,10 @@ bool GadgetWindow::Create() {
 LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     EventSink* sink = forms_.Sink();
     switch (message) {
+    case WM_KEYDOWN:
+        // Bit 30: the key was down before this message (auto-repeat).
+        if (sink) sink->Form1_KeyDown(static_cast<int>(wParam), KeyShiftState(), (lParam & (1 << 30)) != 0);
+        return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
         // F10 arrives as a system key; left to the default it would enter keyboard menu mode.
@@ -127,6 +131,10 @@ LRESULT GadgetWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         forms_.Gone(FormId::Form1);
         break;
     default:
+        if (message == AnotherStartMessage() && message != 0) {
+            if (sink) sink->AnotherStartAsked();
+            return 0;
+        }
         if (message == WM_MOUSEMOVE || FindMouseMessage(message)) return OnMouse(message, wParam, lParam);
         break;
     }

@@ -156,11 +156,21 @@ void MenuWindow::SetEnabled(MenuItem item, bool enabled) {
 }
 
 void MenuWindow::ShowPopup(std::uint32_t flags) {
-    HWND window = forms_.Hwnd(FormId::Form2);
-    if (!window || !menu_) return;
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    TrackPopupMenuEx(menu_.get(), flags, cursor.x, cursor.y, window, nullptr);
+    Track(flags, cursor);
+}
+
+void MenuWindow::ShowPopupAt(std::uint32_t flags, FormId form) {
+    RECT r{};
+    if (HWND corner = forms_.Hwnd(form)) ::GetWindowRect(corner, &r);
+    Track(flags, POINT{r.left, r.top});
+}
+
+void MenuWindow::Track(std::uint32_t flags, POINT at) {
+    HWND window = forms_.Hwnd(FormId::Form2);
+    if (!window || !menu_) return;
+    TrackPopupMenuEx(menu_.get(), flags, at.x, at.y, window, nullptr);
     // The classic notification-icon quirk: a null message lets the menu close properly.
     PostMessageW(window, WM_NULL, 0, 0);
 }

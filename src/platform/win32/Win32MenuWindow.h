@@ -27,11 +27,14 @@ public:
     bool IsEnabled(MenuItem item) const;
     void SetEnabled(MenuItem item, bool enabled);
     void ShowPopup(std::uint32_t flags);
+    // With its top-left corner at the form's.
+    void ShowPopupAt(std::uint32_t flags, FormId form);
     HMENU Menu() const { return menu_.get(); }
 
     LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void Track(std::uint32_t flags, POINT at);
     // Items whose visible flag is off are not in the menu; their marks are
     // kept here until they are inserted.
     struct ItemModel {

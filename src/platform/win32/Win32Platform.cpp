@@ -58,8 +58,8 @@ HMENU Win32Platform::CommandMenu() const { return backend_->menu.Menu(); }
 
 void Win32Platform::SetEventSink(EventSink* sink) { backend_->forms.SetSink(sink); }
 bool Win32Platform::AnotherInstanceRunning() { return backend_->system.AnotherInstanceRunning(); }
-bool Win32Platform::ActivateWindowByTitle(const std::u16string& title) {
-    return backend_->system.ActivateWindowByTitle(title);
+bool Win32Platform::HandOverToRunningInstance(const std::u16string& title) {
+    return backend_->system.HandOverToRunningInstance(title);
 }
 void Win32Platform::EndProcessNow() { backend_->system.EndProcessNow(); }
 std::u16string Win32Platform::CurrentDirectory() { return backend_->system.CurrentDirectory(); }
@@ -114,6 +114,7 @@ void Win32Platform::SetFormHeight(FormId form, int twips) {
     else backend_->forms.SetHeight(form, twips);
 }
 void Win32Platform::ShowForm(FormId form) { backend_->forms.Show(form); }
+void Win32Platform::ShowFormWithoutActivating(FormId form) { backend_->forms.ShowWithoutActivating(form); }
 void Win32Platform::HideForm(FormId form) { backend_->forms.Hide(form); }
 void Win32Platform::SetTopmost(FormId form) { backend_->forms.SetTopmost(form); }
 int Win32Platform::TwipsPerPixelX() { return backend_->forms.TwipsPerPixelX(); }
@@ -134,6 +135,8 @@ void Win32Platform::SetWindowRegion(FormId form, Rect a, Rect b) { backend_->for
 void Win32Platform::SetCapture(FormId form) { backend_->forms.SetCapture(form); }
 std::uint32_t Win32Platform::FormThreadId(FormId form) { return backend_->forms.ThreadId(form); }
 void Win32Platform::SetForeground(FormId form) { backend_->forms.SetForeground(form); }
+bool Win32Platform::AnotherProgramHasKeyboard() { return backend_->system.AnotherProgramHasKeyboard(); }
+void Win32Platform::NudgeForm(FormId form, int dx, int dy) { backend_->forms.Nudge(form, dx, dy); }
 void Win32Platform::RefreshForm(FormId form) { backend_->forms.Refresh(form); }
 
 // --- Gadget window -------------------------------------------------------------------
@@ -152,6 +155,7 @@ void Win32Platform::SetChecked(MenuItem item, bool checked) { backend_->menu.Set
 bool Win32Platform::IsEnabled(MenuItem item) { return backend_->menu.IsEnabled(item); }
 void Win32Platform::SetEnabled(MenuItem item, bool enabled) { backend_->menu.SetEnabled(item, enabled); }
 void Win32Platform::ShowPopupMenu(std::uint32_t flags) { backend_->menu.ShowPopup(flags); }
+void Win32Platform::ShowPopupMenuAtForm(std::uint32_t flags, FormId form) { backend_->menu.ShowPopupAt(flags, form); }
 
 // --- Tray ----------------------------------------------------------------------------
 

@@ -43,7 +43,7 @@ public:
     // Process, instance, system
     void SetEventSink(EventSink* sink) override;
     bool AnotherInstanceRunning() override;
-    bool ActivateWindowByTitle(const std::u16string& title) override;
+    bool HandOverToRunningInstance(const std::u16string& title) override;
     void EndProcessNow() override;
     std::u16string CurrentDirectory() override;
     std::u16string SystemDirectory() override;
@@ -74,6 +74,7 @@ public:
     void SetFormWidth(FormId form, int twips) override;
     void SetFormHeight(FormId form, int twips) override;
     void ShowForm(FormId form) override;
+    void ShowFormWithoutActivating(FormId form) override;
     void HideForm(FormId form) override;
     void SetTopmost(FormId form) override;
     int TwipsPerPixelX() override;
@@ -90,6 +91,8 @@ public:
     void SetCapture(FormId form) override;
     std::uint32_t FormThreadId(FormId form) override;
     void SetForeground(FormId form) override;
+    bool AnotherProgramHasKeyboard() override;
+    void NudgeForm(FormId form, int dx, int dy) override;
     void RefreshForm(FormId form) override;
 
     // Gadget window
@@ -104,6 +107,7 @@ public:
     bool IsEnabled(MenuItem item) override;
     void SetEnabled(MenuItem item, bool enabled) override;
     void ShowPopupMenu(std::uint32_t flags) override;
+    void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) override;
 
     // Tray
     std::uint32_t TrayRecordSize() override;

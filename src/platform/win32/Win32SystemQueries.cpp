@@ -4,6 +4,7 @@
 #include "platform/win32/Win32SystemQueries.h"
 
 #include "platform/win32/ShellLibrary.h"
+#include "platform/win32/Win32AnotherStart.h"
 #include "platform/win32/WideText.h"
 
 #include <shellapi.h>
@@ -106,9 +107,14 @@ bool SystemQueries::AnotherInstanceRunning() {
     return instanceMutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool SystemQueries::ActivateWindowByTitle(const std::u16string& title) {
-    HWND window = FindWindowW(nullptr, AsWide(title));
+// The notice shares the gadget's title, hence the class as well. Sent, not
+// posted: a gadget in the tray is hidden, and only a shown window can be
+// brought to the foreground afterwards.
+bool SystemQueries::HandOverToRunningInstance(const std::u16string& title) {
+    HWND window = FindWindowW(kGadgetClass, AsWide(title));
     if (!window) return false;
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, AnotherStartMessage(), 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
     if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
     return SetForegroundWindow(window) != FALSE;
 }
@@ -131,6 +137,14 @@ Point SystemQueries::GetCursorPos() {
 std::uint32_t SystemQueries::ForegroundThreadId() {
     HWND foreground = GetForegroundWindow();
     return foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+}
+
+bool SystemQueries::AnotherProgramHasKeyboard() {
+    HWND foreground = GetForegroundWindow();
+    if (!foreground) return false;
+    DWORD process = 0;
+    GetWindowThreadProcessId(foreground, &process);
+    return process != GetCurrentProcessId();
 }
 
 void SystemQueries::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {

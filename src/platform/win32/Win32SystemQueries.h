@@ -18,7 +18,7 @@ public:
     SystemQueries& operator=(const SystemQueries&) = delete;
 
     bool AnotherInstanceRunning();
-    bool ActivateWindowByTitle(const std::u16string& title);
+    bool HandOverToRunningInstance(const std::u16string& title);
     void EndProcessNow();
     std::u16string CurrentDirectory();
     std::u16string SystemDirectory();
@@ -28,6 +28,7 @@ public:
     std::uint32_t SystemWindowColor();
     Point GetCursorPos();
     std::uint32_t ForegroundThreadId();
+    bool AnotherProgramHasKeyboard();
     void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach);
     void ReleaseCapture();
     void ShellOpen(const std::u16string& file);

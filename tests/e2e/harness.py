@@ -585,6 +585,11 @@ def main(namespace):
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     tests = [(n, f) for n, f in namespace.items()
              if n.startswith("test_") and callable(f) and options.only in n]
+    if not tests:
+        # A script whose tests were renamed away (or a -k that matches none)
+        # must not pass by running nothing.
+        log("FAIL no test_ function to run" + (" matches -k %r" % options.only if options.only else ""))
+        sys.exit(1)
     failed, skipped = [], []
     for name, test in tests:
         log("RUN ", name)
@@ -612,7 +617,10 @@ def main(namespace):
     if failed:
         log("failed:", ", ".join(failed))
         sys.exit(1)
-    if skipped and len(skipped) == len(tests):
+    # One skipped test makes the script a skip, so that ctest shows it and the
+    # test command, where every test must run, fails on it.
+    if skipped:
+        log("skipped:", ", ".join(skipped))
         sys.exit(SKIP)
 
 

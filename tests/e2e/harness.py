@@ -439,6 +439,14 @@ class Session:
         return any(w["class"] == "__winex11_standalone_tray" and w["visible"]
                    for w in self.probe("tray")["windows"])
 
+    def settled(self, title="Tavolen"):
+        """Returns once the thread of that window has taken every key and
+        click that reached it so far (and run what they started, up to a
+        modal loop such as a menu's)."""
+        answer = self.probe("settled", title)
+        if not answer.get("settled"):
+            raise AssertionError("%r did not settle: %r" % (title, answer))
+
     def post_close(self, title):
         return self.probe("close", title)
 

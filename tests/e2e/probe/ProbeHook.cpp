@@ -147,6 +147,11 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK ProbeGetMsgProc(int code, WPAR
     if (code == HC_ACTION && removed == PM_REMOVE && msg->message == queryMessage) {
         const auto asker = static_cast<DWORD>(msg->wParam);
         if (IsSettledQuery(asker) && !g_settledTimer) {
+            // The timer calls into this library, which must stay loaded
+            // should the asker give up and unhook before it fires.
+            HMODULE self = nullptr;
+            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                               reinterpret_cast<LPCWSTR>(&AnswerSettled), &self);
             g_settledAsker = asker;
             g_settledTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, AnswerSettled);
             if (!g_settledTimer) Serve(asker);

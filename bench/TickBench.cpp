@@ -14,6 +14,14 @@
 namespace {
 
 std::atomic<long> g_allocations{0};
+// Google Benchmark exits 0 after SkipWithError; main turns a failed goal into
+// a failed run.
+std::atomic<bool> g_failed{false};
+
+void Fail(benchmark::State& state, const char* why) {
+    g_failed = true;
+    state.SkipWithError(why);
+}
 
 }  // namespace
 
@@ -54,7 +62,7 @@ void BM_IdleTick(benchmark::State& state) {
     for (auto _ : state) g.app.Timer1_Timer();
     const long allocations = g_allocations.load() - before;
     state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
-    if (allocations != 0) state.SkipWithError("an idle tick allocated memory");
+    if (allocations != 0) Fail(state, "an idle tick allocated memory");
 }
 BENCHMARK(BM_IdleTick);
 
@@ -96,4 +104,10 @@ BENCHMARK(BM_LogWrite25000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_failed ? 1 : 0;
+}

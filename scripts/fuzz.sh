@@ -16,17 +16,29 @@ cmake --build "$out" --parallel "$TV_JOBS"
 
 artifacts=$out/artifacts
 mkdir -p "$artifacts"
+# Every fuzz/fuzz_*.cpp is a target (fuzz/CMakeLists.txt builds them all),
+# so a target that was not built fails the run instead of going missing.
+targets=()
+for src in fuzz/fuzz_*.cpp; do
+  target=${src#fuzz/fuzz_}
+  targets+=("${target%.cpp}")
+done
+((${#targets[@]})) || { echo "fuzz: no targets under fuzz/"; exit 1; }
+failed=0
 pids=()
-for target in bmp ini log value; do
+for target in "${targets[@]}"; do
   exe=$out/fuzz/fuzz_$target
-  [[ -x $exe ]] || continue
+  if [[ ! -x $exe ]]; then
+    echo "fuzz_$target: FAILED, $exe was not built"
+    failed=1
+    continue
+  fi
   scratch=$(mktemp -d)
   ( "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/${target}-" "$scratch" "fuzz/corpus/$target" \
       >"$out/$target.log" 2>&1; rc=$?; rm -rf "$scratch"; exit $rc ) &
   pids+=("$!:$target")
 done
-failed=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; target=${entry#*:}
   if wait "$pid"; then

@@ -5,7 +5,7 @@ set -euo pipefail
 
 pkgs=(
   cmake g++ make ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64
   wine wine64 wine32:i386
   xvfb xauth xdotool x11-utils imagemagick

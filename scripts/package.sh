@@ -30,8 +30,10 @@ rm -rf "$dest" "$dest.zip"
 cmake --install "$TV_BUILD/release-x86_64" --prefix "$dest" --strip >/dev/null
 mkdir -p "$dest/i686"
 install -m 644 "$TV_BUILD/release-i686/Tavolen.exe" "$dest/i686/Tavolen.exe"
-x86_64-w64-mingw32-strip "$dest/Tavolen.exe" 2>/dev/null || true
-i686-w64-mingw32-strip "$dest/i686/Tavolen.exe" 2>/dev/null || true
+# Stripped here, not only by the install step, which skips stripping without a
+# word when it has no strip tool; a failure ends the build.
+x86_64-w64-mingw32-strip "$dest/Tavolen.exe"
+i686-w64-mingw32-strip "$dest/i686/Tavolen.exe"
 
 python3 - "$dest" "$SOURCE_DATE_EPOCH" <<'PY'
 import hashlib, os, sys, time, zipfile

@@ -34,9 +34,12 @@ tv_flaky_summary() {
   fi
 }
 
+# A golden check run with this set rewrites its file instead of comparing.
+unset TV_UPDATE_GOLDENS
+
 tv_build_host -DBUILD_TESTING=ON
 tv_say "Host tests"
-ctest --test-dir "$TV_BUILD/host" --output-on-failure -j "$TV_JOBS" || status=1
+ctest --test-dir "$TV_BUILD/host" --output-on-failure --no-tests=error -j "$TV_JOBS" || status=1
 
 # The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer:
 # the first finding ends its test with a report.
@@ -44,7 +47,7 @@ tv_build host-asan -DBUILD_TESTING=ON -DTAVOLEN_SANITIZE=ON
 tv_say "Host tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir "$TV_BUILD/host-asan" --output-on-failure -j "$TV_JOBS" || status=1
+  ctest --test-dir "$TV_BUILD/host-asan" --output-on-failure --no-tests=error -j "$TV_JOBS" || status=1
 
 tv_say "clang-tidy (logic and fake)"
 # The host build's compile commands come from GCC; clang does not know all of
@@ -65,14 +68,22 @@ run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/host" -extra-arg=-Wno-unknown-
 # Real X input under Wine can lose a race on a loaded machine, so a failed
 # test gets one more run; a fault in the program fails both. The output
 # goes to NAME/wine-tests.log.
+# ctest counts a skipped test as passed; here every test must run, so a skip
+# (an end-to-end script with one skipped test is one) fails the run.
 tv_wine_tests() {
-  local dir=$TV_BUILD/$1 first_display=$2
+  local dir=$TV_BUILD/$1 first_display=$2 rc=0
   (
     tv_wine_env "$dir/wineprefix"
     trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
     xvfb-run -n "$first_display" -a -s "-screen 0 1024x768x24 -nolisten tcp" \
       ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$TV_JOBS" --repeat until-pass:2
-  ) >"$dir/wine-tests.log" 2>&1
+  ) >"$dir/wine-tests.log" 2>&1 || rc=1
+  if grep -q -- '\*\*\*Skipped' "$dir/wine-tests.log"; then
+    echo "FAILED: skipped tests: $(grep -- '\*\*\*Skipped' "$dir/wine-tests.log" |
+      sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u | paste -sd ' ' -)" >>"$dir/wine-tests.log"
+    rc=1
+  fi
+  return "$rc"
 }
 
 # The Wine tests run against the flags of the exes that ship (MinSizeRel).
@@ -97,9 +108,15 @@ for arch in x86_64 i686; do
 done
 
 tv_say "Idle tick benchmark (allocations)"
+# Google Benchmark comes with the dependencies, so a missing benchmark is a
+# broken build; an idle tick that allocates fails the run.
 bench=$TV_BUILD/host/bench/tavolen_bench
-if [[ -x $bench ]]; then
-  "$bench" --benchmark_min_time=0.05 || status=1
+if [[ ! -x $bench ]]; then
+  echo "FAIL: $bench was not built (is libbenchmark-dev installed?)"
+  status=1
+elif ! "$bench" --benchmark_min_time=0.05; then
+  echo "FAIL: the tick benchmark missed a goal"
+  status=1
 fi
 
 tv_say "Fuzz targets (${FUZZ_SECONDS:-60} s each, side by side)"

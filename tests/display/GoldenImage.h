@@ -1,6 +1,8 @@
 #pragma once
 // Compares a rendered gadget with a golden PNG under tests/data/gadget.
-// TV_UPDATE_GOLDENS=1 in the environment writes the goldens instead.
+// TV_UPDATE_GOLDENS=1 in the environment writes a golden that differs (or is
+// missing) instead, and still fails that check, so that a run that changed a
+// golden never passes: review the new file and run again without it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,14 +30,18 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 
 inline ::testing::AssertionResult MatchesGolden(const png::Image& got, const std::string& name) {
     const std::string path = GoldenPath(name);
-    if (const char* update = std::getenv("TV_UPDATE_GOLDENS"); update && *update == '1') {
-        WriteBytes(path, png::Encode(got));
-        return ::testing::AssertionSuccess() << "wrote " << path;
-    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
+    in.close();
     const auto want = png::Decode(bytes.str());
+    const char* update = std::getenv("TV_UPDATE_GOLDENS");
+    if (update && *update == '1' && (!want || want->width != got.width || want->height != got.height ||
+                                     want->argb != got.argb)) {
+        WriteBytes(path, png::Encode(got));
+        return ::testing::AssertionFailure() << "wrote the golden " << path
+                                             << "; review it and run again without TV_UPDATE_GOLDENS";
+    }
     if (!want) return ::testing::AssertionFailure() << "no readable golden " << path << " (TV_UPDATE_GOLDENS=1 writes it)";
 
     const std::string actual = ::testing::TempDir() + name + ".actual.png";

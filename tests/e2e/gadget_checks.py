@@ -4,6 +4,7 @@ their comparison, the tooltip windows of the gadget's process, and the
 double-click that switches the view."""
 
 import fcntl
+import hashlib
 import os
 import subprocess
 import time
@@ -25,7 +26,10 @@ def render_tool(s):
         if not os.access(given, os.X_OK):
             raise AssertionError("%s=%s is not a program" % (RENDER_ENV, given))
         return given
-    build = os.path.join(os.path.dirname(os.path.abspath(s.options.artifacts)), "host-tools")
+    # One build per source tree: two checkouts sharing an artifacts folder's
+    # parent (the default one in /tmp) must not use each other's renderer.
+    tree = hashlib.sha1(ROOT.encode()).hexdigest()[:10]
+    build = os.path.join(os.path.dirname(os.path.abspath(s.options.artifacts)), "host-tools-" + tree)
     os.makedirs(build, exist_ok=True)
     with open(build + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
@@ -52,6 +56,13 @@ def rendered(s, ac, per, time_left, view):
     run([render_tool(s), "--ac", str(ac), "--per", str(per), "--time", str(time_left),
          "--view", str(view), "--out", out])
     return decode(out)
+
+
+def golden(name):
+    """A committed picture of tests/data/gadget (the host golden tests' own),
+    as rendered() gives it. Unlike rendered(), it does not change with the
+    renderer sources, so it catches a renderer fault that moves both sides."""
+    return decode(os.path.join(ROOT, "tests", "data", "gadget", name + ".png"))
 
 
 def decode(png):

@@ -9,6 +9,7 @@ directory and its own fake battery. Python 3 standard library only.
 
 import argparse
 import atexit
+import ctypes
 import fcntl
 import json
 import os
@@ -61,6 +62,27 @@ def wine32_loader(wine):
     except OSError:
         pass
     return None
+
+
+ADDR_NO_RANDOMIZE = 0x0040000
+
+
+def fixed_address_space():
+    """Makes the Wine processes started from here on lay out their memory
+    without randomisation. Wine needs the page at 0x7ffe0000 (the system's
+    shared user data) in every process; without its preloader (Debian ships
+    none) nothing reserves that page before the kernel places the loader's
+    heap at a random address, and about one start in a few thousand then
+    finds the page taken and ends at once with exit code 1, silently under
+    WINEDEBUG=-all ("failed to map the shared user data: c0000018"). The
+    flag is inherited by every child, the wineserver included."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        current = libc.personality(0xFFFFFFFF)
+        if current != -1 and not current & ADDR_NO_RANDOMIZE:
+            libc.personality(current | ADDR_NO_RANDOMIZE)
+    except (OSError, AttributeError):
+        pass
 
 
 def wine_env(prefix, display):
@@ -357,7 +379,12 @@ class Session:
             raise Skip("Tavolen.exe is not built")
         proc = self.start(self.options.gadget)
         if wait:
-            self.wait_until(lambda: self.visible_window("Tavolen"), 60, "the gadget window")
+            def shown():
+                if proc.poll() is not None:
+                    raise AssertionError("Tavolen.exe ended with exit code %d before its window showed"
+                                         % proc.returncode)
+                return self.visible_window("Tavolen")
+            self.wait_until(shown, 60, "the gadget window")
         return proc
 
     def probe(self, *args):
@@ -411,6 +438,14 @@ class Session:
         window while at least one icon is there."""
         return any(w["class"] == "__winex11_standalone_tray" and w["visible"]
                    for w in self.probe("tray")["windows"])
+
+    def settled(self, title="Tavolen"):
+        """Returns once the thread of that window has taken every key and
+        click that reached it so far (and run what they started, up to a
+        modal loop such as a menu's)."""
+        answer = self.probe("settled", title)
+        if not answer.get("settled"):
+            raise AssertionError("%r did not settle: %r" % (title, answer))
 
     def post_close(self, title):
         return self.probe("close", title)
@@ -581,10 +616,16 @@ def main(namespace):
     """Runs every test_* function of the calling script, each in a fresh Session."""
     options = parse_options(sys.argv[1:])
     enter_private_mounts()
+    fixed_address_space()
     # ctest ends a test that runs too long with SIGTERM: clean up all the same.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     tests = [(n, f) for n, f in namespace.items()
              if n.startswith("test_") and callable(f) and options.only in n]
+    if not tests:
+        # A script whose tests were renamed away (or a -k that matches none)
+        # must not pass by running nothing.
+        log("FAIL no test_ function to run" + (" matches -k %r" % options.only if options.only else ""))
+        sys.exit(1)
     failed, skipped = [], []
     for name, test in tests:
         log("RUN ", name)
@@ -612,7 +653,10 @@ def main(namespace):
     if failed:
         log("failed:", ", ".join(failed))
         sys.exit(1)
-    if skipped and len(skipped) == len(tests):
+    # One skipped test makes the script a skip, so that ctest shows it and the
+    # test command, where every test must run, fails on it.
+    if skipped:
+        log("skipped:", ", ".join(skipped))
         sys.exit(SKIP)
 
 
@@ -620,6 +664,7 @@ def main(namespace):
 
 def _copy_prefix(dest):
     """Puts a copy of the prepared prefix at dest (replacing what is there)."""
+    fixed_address_space()
     shutil.rmtree(dest, ignore_errors=True)
     os.makedirs(os.path.dirname(os.path.abspath(dest)), exist_ok=True)
     subprocess.run(["cp", "-a", cached_prefix(), dest], check=True)
@@ -637,6 +682,7 @@ def _screenshot(argv):
     options = parse_options(["--gadget", args.gadget, "--probe", args.probe,
                              "--artifacts", tempfile.gettempdir()])
     enter_private_mounts()
+    fixed_address_space()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     session = Session(options, "gadget")
     try:

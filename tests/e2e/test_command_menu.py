@@ -73,11 +73,10 @@ def test_only_the_menu_keys_open_the_menu(s):
             s.key("Escape")
             s.wait_until(lambda: not s.open_popups(), 10, "the menu to close")
         else:
-            try:
-                s.wait_until(s.open_popups, 2, "")
-            except AssertionError:
-                continue
-            raise AssertionError("%s+%s opened the menu" % (hold, key))
+            # Not a wait for nothing to happen: once the gadget's thread has
+            # taken the key, a menu the key opened is open.
+            s.settled("Tavolen")
+            assert not s.open_popups(), "%s+%s opened the menu" % (hold, key)
 
 
 def test_the_gadget_keeps_the_keyboard_after_a_menu_that_opens_no_window(s):

@@ -187,8 +187,9 @@ def test_japanese_user_name_is_saved_in_the_ansi_code_page(s):
     double_click(s, sc.control(s, dialog, "Static", "ユーザー名")["rect"])
     s.wait_until(lambda: sc.control(s, dialog, "Edit")["visible"], 10, "the name box")
     s.xdotool("type", "--delay", "120", "山田")
-    time.sleep(0.5)
+    s.settled(VERSION_TITLE)
     typed = sc.control(s, dialog, "Edit")["text"]
+    # A skip makes the whole script a skip, which the test command fails on.
     if typed != "山田":
         raise harness.Skip("xdotool cannot type Japanese into Wine here (got %r)" % typed)
     s.key("Return")

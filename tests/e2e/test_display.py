@@ -3,7 +3,7 @@ over the fake platform, in both views, following the battery; and the
 status sentence in the tooltip."""
 
 import harness
-from gadget_checks import (ONE_ROW, TWO_ROW, double_click, gadget, render_args, rendered,
+from gadget_checks import (ONE_ROW, TWO_ROW, double_click, gadget, golden, render_args, rendered,
                            shown_tooltip, wait_for_picture, wait_for_size)
 
 AWAY = (600, 500)  # a point of the bare desktop, far from the gadget and its tip
@@ -41,6 +41,20 @@ def test_screen_matches_the_renderer_in_both_views_and_follows_the_charge(s):
     s.move_mouse(*AWAY)
     wait_for_size(s, ONE_ROW)
     wait_for_picture(s, (0, 0) + ONE_ROW, rendered(s, ac, per, left, 1), what="the one-row view again")
+
+
+def test_screen_matches_the_committed_pictures_at_half_charge(s):
+    # The goldens were drawn for 50 % on battery; the time left does not
+    # change the picture.
+    s.battery.on_battery(percent=50, minutes_left=83)
+    desktop = s.pixels((0, 0) + TWO_ROW)
+    s.start_gadget()
+    assert render_args(s.power_status())[:2] == (0, 50)
+    wait_for_picture(s, (0, 0) + ONE_ROW, golden("dc_50_one_row"), what="the golden dc_50_one_row")
+    double_click(s, 50, 6)
+    s.move_mouse(*AWAY)
+    wait_for_size(s, TWO_ROW)
+    wait_for_picture(s, (0, 0) + TWO_ROW, golden("dc_50"), desktop, what="the golden dc_50")
 
 
 def tip_sentence(status):

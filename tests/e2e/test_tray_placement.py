@@ -160,16 +160,12 @@ def test_win_n_opens_notepad_also_in_tray_mode(s):
     proc = s.start_gadget()
     notepads = lambda: sc.session_processes(s, "notepad.exe")
     try:
-        # A real key press first; under Xvfb it may not reach Wine's hot
-        # keys, so the message the system would send stands in for it.
+        # Real key presses: the wineserver hands Win+N to the registration
+        # from whichever Wine window has the keyboard, so a registration that
+        # fails (or is never made) fails here.
         sc.activate(s, "Tavolen", sc.GADGET_CLASS)
         s.key("n", hold=("super",))
-        try:
-            s.wait_until(notepads, 10, "notepad from a real Win+N")
-        except AssertionError:
-            harness.log("a real Win+N did not arrive; posting the hot-key message")
-            sc.post_hotkey(s, "HOTKEY3")
-            s.wait_until(notepads, 20, "notepad from the hot-key message")
+        s.wait_until(notepads, 20, "notepad from a real Win+N")
         first = notepads()
         assert len(first) == 1, first
         with open("/proc/%d/cmdline" % first[0], "rb") as f:
@@ -178,7 +174,7 @@ def test_win_n_opens_notepad_also_in_tray_mode(s):
 
         sc.choose(s, "t")
         s.wait_until(lambda: not gadget_shown(s), 10, "the gadget in the tray")
-        sc.post_hotkey(s, "HOTKEY3")
+        s.key("n", hold=("super",))
         s.wait_until(lambda: len(notepads()) == 2, 20, "a second notepad in tray mode")
     finally:
         for pid in notepads():

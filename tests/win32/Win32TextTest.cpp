@@ -71,9 +71,11 @@ TEST_F(Win32Profile, LongValueIsCutTo1023Bytes) {
     EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), std::u16string(1023, u'n'));
 }
 
-// Under a Japanese system locale the settings and the log are Shift-JIS.
+// Under a Japanese system locale the settings and the log are Shift-JIS. The
+// test command always runs these under one; a code page other than 932 fails
+// them rather than leaving them out, since a skip would show as a pass.
 TEST(Win32AnsiText, JapaneseUnderCodePage932) {
-    if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
+    ASSERT_EQ(::GetACP(), 932u) << "the Windows-side tests run under a Japanese locale (LC_ALL=ja_JP.UTF-8)";
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     EXPECT_EQ(ToAnsi(u"なし"), "\x82\xc8\x82\xb5");
     EXPECT_EQ(Decode(platform, "\x82\xc8\x82\xb5"), u"なし");
@@ -98,7 +100,7 @@ TEST(Win32AnsiText, UnmappableCharactersDoNotBreakTheText) {
 // and the file stays in the code page: a new file is written in it, and an
 // existing one is read and rewritten in it, its other bytes kept.
 TEST(Win32AnsiText, ProfileInAFolderOutsideTheCodePageStaysInTheCodePage) {
-    if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
+    ASSERT_EQ(::GetACP(), 932u) << "the Windows-side tests run under a Japanese locale (LC_ALL=ja_JP.UTF-8)";
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder base;
     const std::u16string folder = base.File(L"\xD55C\xAE00");  // Korean, not in code page 932
@@ -119,7 +121,7 @@ TEST(Win32AnsiText, ProfileInAFolderOutsideTheCodePageStaysInTheCodePage) {
 
 // A read gives what fits in 1023 bytes of the code page, in whole characters.
 TEST(Win32AnsiText, LongProfileValueIsCutTo1023BytesOfWholeCharacters) {
-    if (::GetACP() != 932) GTEST_SKIP() << "ANSI code page is " << ::GetACP();
+    ASSERT_EQ(::GetACP(), 932u) << "the Windows-side tests run under a Japanese locale (LC_ALL=ja_JP.UTF-8)";
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
     const std::u16string ini = folder.File(L"tv.ini");

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ std::string Answer(const std::wstring& query) {
     if (verb == L"menu") return MenuOfWindow(arg);
     if (verb == L"popup") return OpenPopups();
     if (verb == L"dpichanged") return SendDpiChanged(arg);
+    if (verb == L"settled") return "{\"settled\":true}";
     return "{\"error\":\"unknown query\"}";
 }
 
@@ -111,13 +113,51 @@ void Serve(DWORD askerPid) {
     if (done) CloseHandle(done);
 }
 
+// "settled": answered from a timer of the gadget's thread. A thread takes a
+// timer message only when no posted message and no input waits in its queue,
+// so by the answer the thread has taken every key and click that reached it
+// before the question, and a menu one of them opened is open (a menu's own
+// loop takes the timer too).
+DWORD g_settledAsker = 0;
+UINT_PTR g_settledTimer = 0;
+
+void CALLBACK AnswerSettled(HWND, UINT, UINT_PTR, DWORD) {
+    KillTimer(nullptr, g_settledTimer);
+    g_settledTimer = 0;
+    Serve(g_settledAsker);
+}
+
+bool IsSettledQuery(DWORD askerPid) {
+    HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, probe::MappingName(askerPid).c_str());
+    if (!mapping) return false;
+    bool settled = false;
+    if (auto* view = static_cast<const wchar_t*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, probe::kAnswerOffset))) {
+        settled = std::wcsncmp(view, L"settled", probe::kQueryChars) == 0;
+        UnmapViewOfFile(view);
+    }
+    CloseHandle(mapping);
+    return settled;
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK ProbeGetMsgProc(int code, WPARAM removed, LPARAM lp) {
     static const UINT queryMessage = RegisterWindowMessageW(probe::kQueryMessage);
     auto* msg = reinterpret_cast<MSG*>(lp);
     if (code == HC_ACTION && removed == PM_REMOVE && msg->message == queryMessage) {
-        Serve(static_cast<DWORD>(msg->wParam));
+        const auto asker = static_cast<DWORD>(msg->wParam);
+        if (IsSettledQuery(asker) && !g_settledTimer) {
+            // The timer calls into this library, which must stay loaded
+            // should the asker give up and unhook before it fires.
+            HMODULE self = nullptr;
+            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                               reinterpret_cast<LPCWSTR>(&AnswerSettled), &self);
+            g_settledAsker = asker;
+            g_settledTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, AnswerSettled);
+            if (!g_settledTimer) Serve(asker);
+        } else {
+            Serve(asker);
+        }
         msg->message = WM_NULL;  // the gadget never sees the query
     }
     return CallNextHookEx(nullptr, code, removed, lp);

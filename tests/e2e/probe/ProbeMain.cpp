@@ -12,6 +12,8 @@
 //                          icon windows in it
 //   dpi [title]            the system's dots per inch and small-icon size,
 //                          and that window's dots per inch
+//   settled <title>        answers once that window's thread has taken every
+//                          input that reached it before the question
 //   dpichanged <hwnd> <dpi> <left> <top> <right> <bottom>
 //                          sends WM_DPICHANGED from inside the window's
 //                          process, with that suggested rectangle
@@ -261,7 +263,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc < 3) {
-        Print("{\"error\":\"usage: tvprobe power|foreground|tray|dpi|windows|menu|popup|close|activate [title]\"}");
+        Print("{\"error\":\"usage: tvprobe power|foreground|tray|dpi|windows|menu|popup|settled|close|activate [title]\"}");
         return 2;
     }
     std::vector<HWND> found = WindowsTitled(title);
@@ -285,6 +287,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"menu") return AskInside(found[0], L"menu\t" + title);
     if (verb == L"popup") return AskInside(found[0], L"popup");
+    if (verb == L"settled") return AskInside(found[0], L"settled");
     Print("{\"error\":\"unknown command\"}");
     return 2;
 }

@@ -41,6 +41,35 @@ HMODULE SharedSystemLibrary(const wchar_t* name) {
     return module;
 }
 
+#ifdef TAVOLEN_WIN7_APIS
+// Of what the program binds, what Windows 7 lacks. It has a system DPI and
+// no other: the DPI calls and the library of the monitors' own DPI came later.
+constexpr std::wstring_view kLibrariesNotOnWindows7[] = {
+    L"shcore.dll",  // Windows 8.1
+};
+constexpr std::string_view kCallsNotOnWindows7[] = {
+    // Windows 8. Windows 7 has it once the update that adds it is installed;
+    // it counts as missing here so that the search is limited the old way.
+    "SetDefaultDllDirectories",
+    "GetDpiForMonitor",  // Windows 8.1
+    // Windows 10 1607.
+    "GetDpiForWindow",
+    "GetSystemMetricsForDpi",
+    "SystemParametersInfoForDpi",
+    "AdjustWindowRectExForDpi",
+    "EnableNonClientDpiScaling",
+    "SetThreadDpiAwarenessContext",
+};
+
+bool NotOnWindows7(const wchar_t* library, const char* name) {
+    for (const std::wstring_view missing : kLibrariesNotOnWindows7)
+        if (missing == library) return true;
+    for (const std::string_view missing : kCallsNotOnWindows7)
+        if (missing == name) return true;
+    return false;
+}
+#endif
+
 }  // namespace
 
 // Every library loaded by bare name, by the program or by a system library
@@ -57,8 +86,22 @@ void RestrictDllSearch() {
 }
 
 FARPROC SystemProcedure(const wchar_t* library, const char* name) {
+#ifdef TAVOLEN_WIN7_APIS
+    if (ActsAsWindows7() && NotOnWindows7(library, name)) return nullptr;
+#endif
     HMODULE module = SharedSystemLibrary(library);
     return module ? ::GetProcAddress(module, name) : nullptr;
 }
+
+#ifdef TAVOLEN_WIN7_APIS
+// Read once: the first call to bind is the start's library search limit.
+bool ActsAsWindows7() {
+    static const bool asWindows7 = [] {
+        wchar_t value[2] = {};
+        return ::GetEnvironmentVariableW(L"TAVOLEN_AS_WINDOWS7", value, 2) == 1 && value[0] == L'1';
+    }();
+    return asWindows7;
+}
+#endif
 
 }  // namespace tv::win32

@@ -22,6 +22,12 @@ void RestrictDllSearch();
 // functions is asked for, and stays loaded for the rest of the process.
 FARPROC SystemProcedure(const wchar_t* library, const char* name);
 
+#ifdef TAVOLEN_WIN7_APIS
+// Test builds: whether TAVOLEN_AS_WINDOWS7=1 was set when the program
+// started. SystemProcedure then finds none of the calls Windows 7 lacks.
+bool ActsAsWindows7();
+#endif
+
 // A call that not every Windows the program runs on has, bound on first use
 // and kept: asking again costs nothing. Meant for objects that live as long
 // as the program; constant-initialised, so they need no start-up code.

@@ -8,6 +8,7 @@
 
 #include "platform/win32/ShellLibrary.h"
 #include "platform/win32/SystemLibraries.h"
+#include "platform/win32/UniqueHandle.h"
 
 namespace tv::win32 {
 

@@ -19,6 +19,15 @@ option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to startup-
 if(TAVOLEN_STARTUP_TIMING)
   target_compile_definitions(tavolen_win32 PUBLIC TAVOLEN_STARTUP_TIMING)
 endif()
+# Test builds only: run with TAVOLEN_AS_WINDOWS7=1 in its environment, the
+# program (and the Windows-side tests) find none of the calls that Windows 7
+# lacks, so the fallbacks written for it run under a newer system or Wine.
+# Without the option nothing of it is compiled in: the program reads no
+# environment variable.
+option(TAVOLEN_WIN7_APIS "Let TAVOLEN_AS_WINDOWS7=1 hide the calls Windows 7 lacks (test builds)" OFF)
+if(TAVOLEN_WIN7_APIS)
+  target_compile_definitions(tavolen_win32 PUBLIC TAVOLEN_WIN7_APIS)
+endif()
 # Terminal-server aware: on a Remote Desktop server Windows then spares the program
 # the mapping it applies to old programs (a per-user Windows folder, INI files and
 # registry keys redirected). The 32-bit exe is large-address aware, so on 64-bit Windows it may use

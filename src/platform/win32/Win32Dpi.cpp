@@ -1,7 +1,5 @@
 #include "platform/win32/Win32Dpi.h"
 
-#include <string>
-
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/UniqueHandle.h"
 
@@ -19,53 +17,23 @@ using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 constexpr int kMdtEffectiveDpi = 0;
 constexpr int kBaseDpi = 96;
 
-struct DpiCalls {
-    GetDpiForWindowFn dpiForWindow = nullptr;
-    GetSystemMetricsForDpiFn metricsForDpi = nullptr;
-    SystemParametersInfoForDpiFn parametersForDpi = nullptr;
-    AdjustWindowRectExForDpiFn adjustForDpi = nullptr;
-    EnableNonClientDpiScalingFn enableNonClient = nullptr;
-};
-
-// Loaded the first time a monitor's own DPI is asked for: the gadget's start
-// learns its DPI from its window, so most runs never need the library.
-struct MonitorDpiCall {
-    UniqueModule shcore;
-    GetDpiForMonitorFn dpiForMonitor = nullptr;
-};
-
-const DpiCalls& Calls() {
-    static const DpiCalls calls = [] {
-        DpiCalls c;
-        if (HMODULE user = ::GetModuleHandleW(L"user32.dll")) {
-            c.dpiForWindow = Resolve<GetDpiForWindowFn>(user, "GetDpiForWindow");
-            c.metricsForDpi = Resolve<GetSystemMetricsForDpiFn>(user, "GetSystemMetricsForDpi");
-            c.parametersForDpi = Resolve<SystemParametersInfoForDpiFn>(user, "SystemParametersInfoForDpi");
-            c.adjustForDpi = Resolve<AdjustWindowRectExForDpiFn>(user, "AdjustWindowRectExForDpi");
-            c.enableNonClient = Resolve<EnableNonClientDpiScalingFn>(user, "EnableNonClientDpiScaling");
-        }
-        return c;
-    }();
-    return calls;
-}
-
-const MonitorDpiCall& MonitorCall() {
-    static const MonitorDpiCall call = [] {
-        MonitorDpiCall c;
-        // It exists from Windows 8.1 on.
-        c.shcore.reset(LoadSystemLibrary(L"shcore.dll"));
-        if (c.shcore) c.dpiForMonitor = Resolve<GetDpiForMonitorFn>(c.shcore.get(), "GetDpiForMonitor");
-        return c;
-    }();
-    return call;
-}
+constexpr wchar_t kUser[] = L"user32.dll";
+SystemFunction<GetDpiForWindowFn> dpiForWindow{kUser, "GetDpiForWindow"};
+SystemFunction<GetSystemMetricsForDpiFn> metricsForDpi{kUser, "GetSystemMetricsForDpi"};
+SystemFunction<SystemParametersInfoForDpiFn> parametersForDpi{kUser, "SystemParametersInfoForDpi"};
+SystemFunction<AdjustWindowRectExForDpiFn> adjustForDpi{kUser, "AdjustWindowRectExForDpi"};
+SystemFunction<EnableNonClientDpiScalingFn> enableNonClient{kUser, "EnableNonClientDpiScaling"};
+// Its library, which exists from Windows 8.1 on, is loaded the first time a
+// monitor's own DPI is asked for: the gadget's start learns its DPI from its
+// window, so most runs never need it.
+SystemFunction<GetDpiForMonitorFn> dpiForMonitor{L"shcore.dll", "GetDpiForMonitor"};
 
 int Valid(int dpi) { return dpi > 0 ? dpi : kBaseDpi; }
 
 int MonitorDpi(HMONITOR monitor) {
-    const MonitorDpiCall& c = MonitorCall();
+    const auto call = monitor ? dpiForMonitor.Get() : nullptr;
     UINT x = 0, y = 0;
-    if (monitor && c.dpiForMonitor && SUCCEEDED(c.dpiForMonitor(monitor, kMdtEffectiveDpi, &x, &y)) && x > 0)
+    if (call && SUCCEEDED(call(monitor, kMdtEffectiveDpi, &x, &y)) && x > 0)
         return static_cast<int>(x);
     return SystemDpi();
 }
@@ -80,9 +48,8 @@ int SystemDpi() {
 int PrimaryMonitorDpi() { return MonitorDpi(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
 
 int WindowDpi(HWND window) {
-    const DpiCalls& c = Calls();
-    if (window && c.dpiForWindow)
-        if (const UINT dpi = c.dpiForWindow(window)) return static_cast<int>(dpi);
+    if (const auto call = window ? dpiForWindow.Get() : nullptr)
+        if (const UINT dpi = call(window)) return static_cast<int>(dpi);
     return MonitorDpiOfWindow(window);
 }
 
@@ -91,17 +58,15 @@ int MonitorDpiOfWindow(HWND window) {
 }
 
 int SystemMetricForDpi(int index, int dpi) {
-    const DpiCalls& c = Calls();
-    if (c.metricsForDpi) return c.metricsForDpi(index, static_cast<UINT>(Valid(dpi)));
+    if (const auto call = metricsForDpi.Get()) return call(index, static_cast<UINT>(Valid(dpi)));
     return ::GetSystemMetrics(index);
 }
 
 bool MessageFontForDpi(int dpi, LOGFONTW& font) {
-    const DpiCalls& c = Calls();
+    const auto call = parametersForDpi.Get();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (c.parametersForDpi &&
-        c.parametersForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, static_cast<UINT>(Valid(dpi)))) {
+    if (call && call(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, static_cast<UINT>(Valid(dpi)))) {
         font = metrics.lfMessageFont;
         return true;
     }
@@ -114,14 +79,13 @@ bool MessageFontForDpi(int dpi, LOGFONTW& font) {
 }
 
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi) {
-    const DpiCalls& c = Calls();
-    if (c.adjustForDpi && c.adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(Valid(dpi)))) return;
+    const auto call = adjustForDpi.Get();
+    if (call && call(&rect, style, FALSE, exStyle, static_cast<UINT>(Valid(dpi)))) return;
     ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
 }
 
 void EnableNonClientScaling(HWND window) {
-    const DpiCalls& c = Calls();
-    if (c.enableNonClient) c.enableNonClient(window);
+    if (const auto call = enableNonClient.Get()) call(window);
 }
 
 }  // namespace tv::win32

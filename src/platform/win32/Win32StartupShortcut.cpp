@@ -26,27 +26,24 @@ using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoUninitializeFn = void(WINAPI*)();
 using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 
-// ole32 by its full path in the system folder, on first use. It stays loaded
-// afterwards: unloading it while the system may still hold its objects is not safe.
+// ole32 from the system folder, on first use. It stays loaded afterwards:
+// unloading it while the system may still hold its objects is not safe.
+constexpr wchar_t kOle[] = L"ole32.dll";
+SystemFunction<CoInitializeExFn> coInitializeEx{kOle, "CoInitializeEx"};
+SystemFunction<CoUninitializeFn> coUninitialize{kOle, "CoUninitialize"};
+SystemFunction<CoCreateInstanceFn> coCreateInstance{kOle, "CoCreateInstance"};
+
+// All three calls, or none of them.
 struct Com {
-    UniqueModule module;
     CoInitializeExFn initialize = nullptr;
     CoUninitializeFn uninitialize = nullptr;
     CoCreateInstanceFn createInstance = nullptr;
 };
 
-const Com& TheCom() {
-    static const Com com = [] {
-        Com c;
-        c.module.reset(LoadSystemLibrary(L"ole32.dll"));
-        if (!c.module) return c;
-        c.initialize = Resolve<CoInitializeExFn>(c.module.get(), "CoInitializeEx");
-        c.uninitialize = Resolve<CoUninitializeFn>(c.module.get(), "CoUninitialize");
-        c.createInstance = Resolve<CoCreateInstanceFn>(c.module.get(), "CoCreateInstance");
-        if (!c.initialize || !c.uninitialize || !c.createInstance) c.createInstance = nullptr;
-        return c;
-    }();
-    return com;
+Com TheCom() {
+    Com c{coInitializeEx.Get(), coUninitialize.Get(), coCreateInstance.Get()};
+    if (!c.initialize || !c.uninitialize || !c.createInstance) c.createInstance = nullptr;
+    return c;
 }
 
 // COM on this thread for the life of one shortcut operation. A thread that
@@ -71,7 +68,7 @@ public:
     }
 
 private:
-    const Com& com_;
+    const Com com_;
     HRESULT result_ = E_FAIL;
 };
 

@@ -282,8 +282,9 @@ TEST(Tray, IconIsMadeAgainOnlyWhenTheSmallIconSizeChanges) {
     Forms forms(GetModuleHandleW(nullptr));
     forms.Adopt(FormId::Form2, CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                                GetModuleHandleW(nullptr), nullptr));
-    int size = 16;
-    Tray tray(forms, [&size] { return size; });
+    static int size;
+    size = 16;
+    Tray tray(forms, [] { return size; });
     const TrayRecord record = BandRecord(5);
     ASSERT_TRUE(tray.Notify(TrayOp::Add, record));
     struct Case {

@@ -161,18 +161,12 @@ std::wstring TargetThatFits(const std::wstring& program) {
 using GetFinalPathNameByHandleFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
 
 // From Vista on; looked up, so that the program still starts without it.
-GetFinalPathNameByHandleFn FinalPathCall() {
-    static const GetFinalPathNameByHandleFn call = [] {
-        const HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-        return kernel ? Resolve<GetFinalPathNameByHandleFn>(kernel, "GetFinalPathNameByHandleW") : nullptr;
-    }();
-    return call;
-}
+SystemFunction<GetFinalPathNameByHandleFn> finalPathByHandle{L"kernel32.dll", "GetFinalPathNameByHandleW"};
 
 // Where the opened file really lies: a SUBST drive or a drive letter mapped
 // to a folder gives the path on its volume. Empty when it cannot be told.
 std::wstring FinalPath(const std::wstring& path) {
-    const GetFinalPathNameByHandleFn call = FinalPathCall();
+    const GetFinalPathNameByHandleFn call = finalPathByHandle.Get();
     if (!call) return {};
     const UniqueFile file(::CreateFileW(WithLongPrefix(path).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

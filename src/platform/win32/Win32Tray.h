@@ -6,7 +6,6 @@
 
 #include "platform/win32/Win32Forms.h"
 
-#include <functional>
 #include <optional>
 
 namespace tv::win32 {
@@ -18,8 +17,11 @@ int SystemSmallIconSize();
 class Tray {
 public:
     // smallIconSize: what the icon's size is asked of; the system by default.
-    explicit Tray(Forms& forms, std::function<int()> smallIconSize = SystemSmallIconSize)
-        : forms_(forms), smallIconSize_(std::move(smallIconSize)) {}
+    // A plain function, not std::function, which would bring the C++
+    // runtime's exception machinery back into the exe.
+    using SmallIconSizeFn = int (*)();
+    explicit Tray(Forms& forms, SmallIconSizeFn smallIconSize = SystemSmallIconSize)
+        : forms_(forms), smallIconSize_(smallIconSize) {}
     Tray(const Tray&) = delete;
     Tray& operator=(const Tray&) = delete;
 
@@ -39,7 +41,7 @@ private:
     HICON BandIcon(int k, UniqueIcon& replaced);
 
     Forms& forms_;
-    std::function<int()> smallIconSize_;
+    SmallIconSizeFn smallIconSize_;
     int iconSize_ = 0;     // 0 until the size has been asked of the system
     int iconBand_ = -1;    // the band whose icon icon_ holds
     UniqueIcon icon_;

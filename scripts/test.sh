@@ -87,7 +87,8 @@ tv_wine_tests() {
 }
 
 # The Wine tests run against the flags of the exes that ship (MinSizeRel).
-TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+# The x86_64 test build can also act as Windows 7 (e2e.win7.*, win32.win7.unit).
+TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON -DTAVOLEN_WIN7_APIS=ON
 TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_i686 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
 tv_say "Windows-side and end-to-end tests (Wine, x86_64 and i686 side by side)"
 # One after the other: the first call makes the shared cached prefix.

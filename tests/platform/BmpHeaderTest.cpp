@@ -41,6 +41,9 @@ TEST(BmpHeader, TheHeadAndTheFileSizeSufficeForEveryForm) {
         {"32 bits, v5 header with fields", Fixture("im32.bmp")},
         {"8 bits, 40-byte header", Fixture("im8.bmp")},
         {"core header", core},
+        {"core header with a palette", Fixture("core8.bmp")},
+        {"8-bit coded", Fixture("rle8.bmp")},
+        {"4-bit coded", Fixture("rle4.bmp")},
         {"fields after a 40-byte header", fields},
         {"fields after a 44-byte header", odd},
         {"data cut short", Fixture("im24.bmp").substr(0, 80)},
@@ -56,6 +59,9 @@ TEST(BmpHeader, TheHeadAndTheFileSizeSufficeForEveryForm) {
         EXPECT_EQ(head.bpp, whole.bpp) << c.name;
         EXPECT_EQ(head.dataAt, whole.dataAt) << c.name;
         EXPECT_EQ(head.masks[0], whole.masks[0]) << c.name;
+        EXPECT_EQ(head.compression, whole.compression) << c.name;
+        EXPECT_EQ(head.coreHeader, whole.coreHeader) << c.name;
+        EXPECT_EQ(whole.coreHeader, std::string(c.name).starts_with("core")) << c.name;
     }
 }
 

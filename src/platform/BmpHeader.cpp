@@ -57,8 +57,7 @@ bool ReadHeader(const Reader& r, BmpLayout& h) {
         if (infoSize < 52) after += 12;
         h.hasMasks = true;
     } else if (h.compression == kBmpRle8 || h.compression == kBmpRle4) {
-        // The system's loader refuses a top-down coded file: a coded stream
-        // has no fixed row offsets to turn around.
+        // Coded files are bottom-up only; the system's loader refuses a top-down one too.
         if (h.bpp != (h.compression == kBmpRle8 ? 8 : 4) || h.topDown) return false;
     } else if (h.compression != kBmpRgb) {
         return false;

@@ -92,16 +92,16 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
     CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
 }
 
-// A user's sheet that cannot be loaded leaves the canvas as it was; a smaller
-// one covers only its own area, a larger one is cut at the canvas edge.
+// A user's sheet covers only its own area if smaller, and is cut at the
+// canvas edge if larger. Without a sheet that loads (no file, or one the
+// loader refuses) the built-in one is drawn: otherwise the first start with
+// the option on would show a blank field, with no gauge, mark or line.
 void LoadSkin(AppContext& app) {
-    if (app.P.IsChecked(MenuItem::IColor)) {
-        PixelBuffer bmp;
-        if (app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
-            Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
-    } else {
+    PixelBuffer bmp;
+    if (app.P.IsChecked(MenuItem::IColor) && app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+        Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
+    else
         PaintBuiltInSheet(app.Picture1);
-    }
     RedrawGadget(app);
 }
 

@@ -32,6 +32,7 @@ bool ReadHeader(const Reader& r, BmpLayout& h) {
         if (r.U16(22) != 1) return false;
         h.bpp = static_cast<int>(r.U16(24));
         h.paletteEntrySize = 3;
+        h.coreHeader = true;
         h.paletteAt = 14 + 12;
         if (h.bpp == 16 || h.bpp == 32) return false;
         h.paletteCount = h.bpp <= 8 ? 1u << h.bpp : 0;
@@ -55,6 +56,9 @@ bool ReadHeader(const Reader& r, BmpLayout& h) {
         for (std::size_t i = 0; i < 3; ++i) h.masks[i] = r.U32(static_cast<std::size_t>(masksAt) + 4 * i);
         if (infoSize < 52) after += 12;
         h.hasMasks = true;
+    } else if (h.compression == kBmpRle8 || h.compression == kBmpRle4) {
+        // Coded files are bottom-up only; the system's loader refuses a top-down one too.
+        if (h.bpp != (h.compression == kBmpRle8 ? 8 : 4) || h.topDown) return false;
     } else if (h.compression != kBmpRgb) {
         return false;
     }
@@ -83,7 +87,9 @@ bool ReadBmpLayout(std::string_view head, std::uint64_t fileSize, BmpLayout& out
     if (!r.Has(h.paletteAt, h.paletteCount * static_cast<std::uint64_t>(h.paletteEntrySize))) return false;
     // At most 16384 * 32 bits a row and 16384 rows: far inside 64 bits.
     h.stride = (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.bpp) + 31) / 32 * 4;
-    if (!r.Has(h.dataAt, h.stride * static_cast<std::uint64_t>(h.height))) return false;
+    // A coded stream holds at least its end-of-bitmap mark.
+    const std::uint64_t dataBytes = h.RunLength() ? 2 : h.stride * static_cast<std::uint64_t>(h.height);
+    if (!r.Has(h.dataAt, dataBytes)) return false;
     out = h;
     return true;
 }

@@ -91,8 +91,9 @@ public:
     virtual void AttachBackBuffer(const PixelBuffer* buffer) = 0;
     virtual void RefreshForm(FormId form) = 0;            // present the back buffer now
     virtual std::uint32_t SystemWindowColor() = 0;        // 0x00RRGGBB
-    // The user's skin: the system's bitmap loader, any depth it accepts. Only the
-    // top-left maxWidth by maxHeight pixels come back, whatever size the file claims.
+    // The user's skin: any BMP the system's bitmap loader accepts, run-length coded
+    // ones included; false for a file with any broken part. Only the top-left
+    // maxWidth by maxHeight pixels come back, whatever size the file claims.
     virtual bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) = 0;
 
     // --- Timer ---------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "display/Renderer.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "display/BmpFixtures.h"
@@ -144,16 +147,44 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
     }
 }
 
-TEST(Renderer, MissingSkinAtStartShowsAPlainField) {
-    fake::FakePlatform fp;
-    fp.windowColor = kWindowColour;
-    App app(fp);
-    app.Picture1 = PixelBuffer(kCanvasWidth, kCanvasHeight, kWindowColour);
-    fp.SetChecked(MenuItem::IColor, true);
-    app.S.WideView = true;
-    LoadSkin(app);
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 102; ++x) ASSERT_EQ(app.BackBuffer.At(x, y), kWindowColour) << x << "," << y;
+// With the option on from the settings, a start without a sheet that loads
+// shows the gadget as the built-in sheet draws it, not a blank field.
+TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
+    test::Gadget plain;
+    plain.fp.windowColor = kWindowColour;
+    plain.fp.SetPower(0, 54, 5000);
+    plain.Ini("[FCONF]\r\nFMES=True\r\n");
+    plain.Start();
+    ASSERT_FALSE(plain.fp.IsChecked(MenuItem::IColor));
+
+    const std::string valid = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+    const std::string coded = test::MakeBmp({.width = 4, .height = 1, .bpp = 8, .compression = 1, .palette = {1}},
+                                            [](int, int) { return 0u; });  // four end-of-lines, no end-of-bitmap
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  // none: no file
+        bool locked;
+    } cases[] = {
+        {"no file", std::nullopt, false},
+        {"an empty file", "", false},
+        {"the last row cut", valid.substr(0, valid.size() - 1), false},
+        {"a coded stream without its end", coded, false},
+        {"a file the loader cannot open", valid, true},
+    };
+    for (const auto& c : cases) {
+        test::Gadget g;
+        g.fp.windowColor = kWindowColour;
+        g.fp.SetPower(0, 54, 5000);
+        g.Ini("[FCONF]\r\nICOLOR=True\r\nFMES=True\r\n");
+        if (c.bytes) {
+            g.fp.files[u"C:\\Tools\\TV.BMP"].bytes = *c.bytes;
+            g.fp.files[u"C:\\Tools\\TV.BMP"].locked = c.locked;
+        }
+        g.Start();
+        EXPECT_TRUE(g.fp.IsChecked(MenuItem::IColor)) << c.name;
+        EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1)) << c.name;
+        EXPECT_EQ(g.app.BackBuffer.px, plain.app.BackBuffer.px) << c.name;
+    }
 }
 
 }  // namespace

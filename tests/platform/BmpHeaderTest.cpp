@@ -41,6 +41,9 @@ TEST(BmpHeader, TheHeadAndTheFileSizeSufficeForEveryForm) {
         {"32 bits, v5 header with fields", Fixture("im32.bmp")},
         {"8 bits, 40-byte header", Fixture("im8.bmp")},
         {"core header", core},
+        {"core header with a palette", Fixture("core8.bmp")},
+        {"8-bit coded", Fixture("rle8.bmp")},
+        {"4-bit coded", Fixture("rle4.bmp")},
         {"fields after a 40-byte header", fields},
         {"fields after a 44-byte header", odd},
         {"data cut short", Fixture("im24.bmp").substr(0, 80)},
@@ -56,9 +59,15 @@ TEST(BmpHeader, TheHeadAndTheFileSizeSufficeForEveryForm) {
         EXPECT_EQ(head.bpp, whole.bpp) << c.name;
         EXPECT_EQ(head.dataAt, whole.dataAt) << c.name;
         EXPECT_EQ(head.masks[0], whole.masks[0]) << c.name;
+        EXPECT_EQ(head.compression, whole.compression) << c.name;
+        EXPECT_EQ(head.coreHeader, whole.coreHeader) << c.name;
+        EXPECT_EQ(whole.coreHeader, std::string(c.name).starts_with("core")) << c.name;
         // Cut anywhere before the end of its last pixel row (inside or just
-        // after a header, in the palette, in the pixels), the file is refused.
-        const std::uint64_t end = ok ? whole.dataAt + whole.stride * static_cast<std::uint64_t>(whole.height) : 0;
+        // after a header, in the palette, in the pixels), the file is refused;
+        // a coded file, anywhere before its stream's first byte.
+        const std::uint64_t end = !ok                ? 0
+                                  : whole.RunLength() ? whole.dataAt + 1
+                                                      : whole.dataAt + whole.stride * static_cast<std::uint64_t>(whole.height);
         for (std::uint64_t size = 0; size < end; ++size) {
             BmpLayout cut;
             if (ReadBmpLayout(std::string_view(c.bytes).substr(0, size), size, cut)) {

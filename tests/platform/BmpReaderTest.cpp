@@ -65,6 +65,39 @@ TEST(BmpReader, ReadsFilesWrittenByAnotherProgram) {
     }
 }
 
+// The 16 VGA colours of the fixtures written by tests/data/bmp/make_coded_fixtures.py.
+const std::uint32_t kVga[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                                0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+// One hex digit a pixel, the colour's VGA index, top row first.
+std::vector<std::uint32_t> Vga(const std::string& digits) {
+    std::vector<std::uint32_t> px;
+    for (char d : digits) px.push_back(kVga[std::stoi(std::string(1, d), nullptr, 16)]);
+    return px;
+}
+
+TEST(BmpReader, ReadsRunLengthCodedAndCoreHeaderFiles) {
+    struct Case {
+        const char* file;
+        int maxW, maxH;
+        int w, h;
+        std::string digits;
+    } cases[] = {
+        {"rle8.bmp", 200, 60, 7, 4, "1112345" "0000666" "789789A" "2222222"},
+        {"rle4.bmp", 200, 60, 7, 4, "1212100" "0000000" "0034567" "9999999"},
+        {"core8.bmp", 200, 60, 5, 3, "9ACF0" "12345" "678BD"},
+        {"rle8.bmp", 3, 2, 3, 2, "111" "000"},  // the top-left part alone
+        {"core8.bmp", 2, 2, 2, 2, "9A" "12"},
+    };
+    for (const Case& c : cases) {
+        PixelBuffer out;
+        ASSERT_TRUE(ReadBmp(Fixture(c.file), out, c.maxW, c.maxH)) << c.file;
+        EXPECT_EQ(out.width, c.w) << c.file;
+        EXPECT_EQ(out.height, c.h) << c.file;
+        EXPECT_EQ(out.px, Vga(c.digits)) << c.file << " " << c.maxW;
+    }
+}
+
 // A 3 by 2 image as each depth stores it; odd widths exercise the row padding.
 TEST(BmpReader, ReadsEachDepthAndOrientation) {
     const std::vector<std::uint32_t> want = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080};
@@ -130,6 +163,7 @@ TEST(BmpReader, RejectsBrokenFilesAndLeavesTheOutputAlone) {
     const std::string fields =
         MakeBmp({.width = 1, .height = 1, .bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F}},
                 [](int, int) { return 0u; });
+    const std::string rle8 = Fixture("rle8.bmp"), rle4 = Fixture("rle4.bmp");
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,7 +184,13 @@ TEST(BmpReader, RejectsBrokenFilesAndLeavesTheOutputAlone) {
         {"huge size, little data", Patch(Patch(good, kWidth, 16384), kHeight, 16384)},
         {"two planes", Patch(good, kPlanes, 2, 2)},
         {"7 bits", Patch(good, kBpp, 7, 2)},
-        {"run-length compressed", Patch(pal, kCompression, 1)},
+        {"run-length coded, no end-of-bitmap", Patch(pal, kCompression, 1)},
+        {"run-length coded top-down", Patch(rle8, kHeight, static_cast<std::uint32_t>(-4))},
+        {"8-bit coding on 4 bits", Patch(rle4, kCompression, 1)},
+        {"4-bit coding on 8 bits", Patch(rle8, kCompression, 2)},
+        {"coded stream starts at the end", Patch(rle8, kDataOffset, static_cast<std::uint32_t>(rle8.size()))},
+        {"coded stream cut short", rle8.substr(0, rle8.size() - 1)},
+        {"core header cut in its palette", Fixture("core8.bmp").substr(0, 26 + 300)},
         {"bit fields on 24 bits", Patch(good, kCompression, 3)},
         {"data offset past the end", Patch(good, kDataOffset, 0xFFFFFFF0u)},
         {"palette past the end", Patch(pal, kClrUsed, 0)},  // 256 entries claimed, 3 stored

@@ -1,6 +1,9 @@
 #include "platform/win32/Win32Platform.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,11 +77,19 @@ void Save(const std::u16string& path, const std::string& bytes) {
     std::ofstream(std::filesystem::path(Wide(path)), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string Fixture(const std::string& name) {
+    std::string path = std::string(TV_TEST_DATA) + "/bmp/" + name;
+    if (path.front() == '/') path = "Z:" + path;  // a Unix path from the build: Wine's drive Z:
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(Win32Bitmap, LoadsEveryDepthAsTopDownRgb) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
-    for (const auto& [bits, topDown] : {std::pair{4, false}, {8, false}, {24, false}, {32, false}, {24, true}}) {
-        if (topDown && fixture::RunningOnWine()) continue;  // Wine's loader reads such files as black
+    // Wine's own loader reads every top-down file as black; they must come out whole all the same.
+    for (const auto& [bits, topDown] : {std::pair{4, false}, {8, false}, {24, false}, {32, false}, {4, true},
+                                        {8, true}, {24, true}, {32, true}}) {
         SCOPED_TRACE(std::to_string(bits) + (topDown ? " top-down" : ""));
         const std::u16string path = folder.File(L"TV.BMP");
         Save(path, BmpFile(bits, topDown));
@@ -95,12 +106,64 @@ TEST(Win32Bitmap, LoadsEveryDepthAsTopDownRgb) {
 TEST(Win32Bitmap, LoadsMonochromeThroughItsPalette) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const std::u16string path = folder.File(L"TV.BMP");
+        Save(path, BmpFile(1, topDown));  // index = y * 3 + x, low bit decides
+        PixelBuffer out;
+        ASSERT_TRUE(platform.LoadBitmapFile(path, 200, 60, out));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(out.At(x, y), ((y * 3 + x) & 1) ? 0xFFFFFFu : 0u) << x << "," << y;
+    }
+}
+
+// The 16 VGA colours of the fixtures written by tests/data/bmp/make_coded_fixtures.py.
+constexpr std::uint32_t kVga[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                                    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+std::string Patched(std::string bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.at(at + static_cast<std::size_t>(i)) = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// Coded files and core headers, which Windows' own loader accepts: whole
+// pictures come out as drawn, and a file with any broken part is refused.
+TEST(Win32Bitmap, LoadsRunLengthCodedAndCoreHeaderFiles) {
+    constexpr std::size_t kHeight = 22, kCompression = 30;
+    const std::string rle8 = Fixture("rle8.bmp"), rle4 = Fixture("rle4.bmp"), core8 = Fixture("core8.bmp");
+    ASSERT_FALSE(rle8.empty() || rle4.empty() || core8.empty());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int w, h;
+        const char* digits;  // VGA index of each pixel, top row first; none: refused
+    } cases[] = {
+        {"8-bit coded", rle8, 7, 4, "1112345" "0000666" "789789A" "2222222"},
+        {"4-bit coded", rle4, 7, 4, "1212100" "0000000" "0034567" "9999999"},
+        {"core header, 8 bits", core8, 5, 3, "9ACF0" "12345" "678BD"},
+        {"8-bit coded, top-down", Patched(rle8, kHeight, static_cast<std::uint32_t>(-4)), 0, 0, nullptr},
+        {"8-bit coded, no end-of-bitmap", rle8.substr(0, rle8.size() - 2), 0, 0, nullptr},
+        {"4-bit coding on 8 bits", Patched(rle8, kCompression, 2), 0, 0, nullptr},
+    };
+    Win32Platform platform{::GetModuleHandleW(nullptr)};
+    TempFolder folder;
     const std::u16string path = folder.File(L"TV.BMP");
-    Save(path, BmpFile(1, false));  // index = y * 3 + x, low bit decides
-    PixelBuffer out;
-    ASSERT_TRUE(platform.LoadBitmapFile(path, 200, 60, out));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(out.At(x, y), ((y * 3 + x) & 1) ? 0xFFFFFFu : 0u) << x << "," << y;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save(path, c.bytes);
+        PixelBuffer out(5, 5, 0x123456);
+        const bool loaded = platform.LoadBitmapFile(path, 200, 60, out);
+        ASSERT_EQ(loaded, c.digits != nullptr);
+        if (!loaded) {
+            EXPECT_EQ(out.px, std::vector<std::uint32_t>(25, 0x123456));
+            continue;
+        }
+        ASSERT_EQ(out.width, c.w);
+        ASSERT_EQ(out.height, c.h);
+        for (int i = 0; i < c.w * c.h; ++i)
+            EXPECT_EQ(out.px[static_cast<std::size_t>(i)], kVga[std::stoi(std::string(1, c.digits[i]), nullptr, 16)])
+                << i % c.w << "," << i / c.w;
+    }
 }
 
 TEST(Win32Bitmap, MissingOrBrokenFileLeavesTheBufferAlone) {

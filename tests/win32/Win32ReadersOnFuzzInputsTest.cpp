@@ -4,6 +4,7 @@
 // so the seed corpora and hand-made broken files go through them here: each
 // call must return, and what it returns must stay within what the caller
 // expects.
+#include "platform/BmpHeader.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
 
@@ -69,39 +70,55 @@ std::string Patched(std::string bytes, std::size_t at, std::uint32_t value, int 
 constexpr std::size_t kPixelOffset = 10, kHeaderSize = 14, kWidth = 18, kHeight = 22, kBitCount = 28, kCompression = 30,
                       kColoursUsed = 46;
 
+// Which check turns a file away: the headers' (before the system's loader
+// sees the file), the coded stream's, or none.
+enum class Refused { No, ByHeaders, ByStream };
+
 struct Breakage {
     const char* name;
+    const char* seed;
     std::size_t at;
     std::uint32_t value;
     int width;  // bytes written at `at`; 0 cuts the file to `at` bytes
-    // Wine's LoadImageA reads past the file's end on these and faults; the
-    // header check must turn them away before it gets there.
-    bool crashesWineLoader;
+    Refused refused;
 };
 
-// Each case starts from the 24-bit seed.
+// Offsets in the 8-bit coded seed: its stream starts at 118 with a run of 7
+// pixels and an end-of-line, then an absolute run of 7 and an end-of-line,
+// then a skip of (4, 0).
+constexpr std::size_t kStream = 118, kSkipUp = kStream + 16 + 3;
+
+// "wine" marks the files on which Wine's LoadImageA reads past the file's end
+// and faults: the header check must turn them away before it gets there.
 constexpr Breakage kBrokenBitmaps[] = {
-    {"cut after the file header", 14, 0, 0, false},
-    {"cut inside the info header", 30, 0, 0, false},
-    {"cut before the pixels", 54, 0, 0, false},
-    {"cut inside the pixels", 60, 0, 0, false},
-    {"pixels start past the end", kPixelOffset, 0x10000, 4, false},
-    {"pixels start at 4 GB", kPixelOffset, 0xFFFFFFFF, 4, true},
-    {"header size 0", kHeaderSize, 0, 4, false},
-    {"header size 4 GB", kHeaderSize, 0xFFFFFFFF, 4, false},
-    {"width 0", kWidth, 0, 4, false},
-    {"width negative", kWidth, static_cast<std::uint32_t>(-3), 4, false},
-    {"width 2^31 - 1", kWidth, INT_MAX, 4, false},
-    {"height most negative", kHeight, static_cast<std::uint32_t>(INT_MIN), 4, false},
-    {"width 30000", kWidth, 30000, 4, true},
-    {"height 30000", kHeight, 30000, 4, true},
-    {"0 bits per pixel", kBitCount, 0, 2, false},
-    {"7 bits per pixel", kBitCount, 7, 2, false},
-    {"64 bits per pixel", kBitCount, 64, 2, false},
-    {"run-length coded 24 bits", kCompression, 1, 4, false},
-    {"bit fields without masks", kCompression, 3, 4, false},
-    {"JPEG inside", kCompression, 4, 4, false},
-    {"4 G palette entries", kColoursUsed, 0xFFFFFFFF, 4, false},
+    {"cut after the file header", "24bit.bmp", 14, 0, 0, Refused::ByHeaders},
+    {"cut inside the info header", "24bit.bmp", 30, 0, 0, Refused::ByHeaders},
+    {"cut before the pixels", "24bit.bmp", 54, 0, 0, Refused::ByHeaders},
+    {"cut inside the pixels", "24bit.bmp", 60, 0, 0, Refused::ByHeaders},
+    {"pixels start past the end", "24bit.bmp", kPixelOffset, 0x10000, 4, Refused::ByHeaders},
+    {"pixels start at 4 GB", "24bit.bmp", kPixelOffset, 0xFFFFFFFF, 4, Refused::ByHeaders},  // wine
+    {"header size 0", "24bit.bmp", kHeaderSize, 0, 4, Refused::ByHeaders},
+    {"header size 4 GB", "24bit.bmp", kHeaderSize, 0xFFFFFFFF, 4, Refused::ByHeaders},
+    {"width 0", "24bit.bmp", kWidth, 0, 4, Refused::ByHeaders},
+    {"width negative", "24bit.bmp", kWidth, static_cast<std::uint32_t>(-3), 4, Refused::ByHeaders},
+    {"width 2^31 - 1", "24bit.bmp", kWidth, INT_MAX, 4, Refused::ByHeaders},
+    {"height most negative", "24bit.bmp", kHeight, static_cast<std::uint32_t>(INT_MIN), 4, Refused::ByHeaders},
+    {"width 30000", "24bit.bmp", kWidth, 30000, 4, Refused::ByHeaders},    // wine
+    {"height 30000", "24bit.bmp", kHeight, 30000, 4, Refused::ByHeaders},  // wine
+    {"0 bits per pixel", "24bit.bmp", kBitCount, 0, 2, Refused::ByHeaders},
+    {"7 bits per pixel", "24bit.bmp", kBitCount, 7, 2, Refused::ByHeaders},
+    {"64 bits per pixel", "24bit.bmp", kBitCount, 64, 2, Refused::ByHeaders},
+    {"run-length coded 24 bits", "24bit.bmp", kCompression, 1, 4, Refused::ByHeaders},
+    {"bit fields without masks", "24bit.bmp", kCompression, 3, 4, Refused::ByHeaders},
+    {"JPEG inside", "24bit.bmp", kCompression, 4, 4, Refused::ByHeaders},
+    // A true-colour file has no palette, whatever it says it uses.
+    {"4 G palette entries", "24bit.bmp", kColoursUsed, 0xFFFFFFFF, 4, Refused::No},
+    {"coded top-down", "8bit_rle.bmp", kHeight, static_cast<std::uint32_t>(-4), 4, Refused::ByHeaders},
+    {"4-bit coding on 8 bits", "8bit_rle.bmp", kCompression, 2, 4, Refused::ByHeaders},
+    {"coded, no end-of-bitmap", "8bit_rle.bmp", 154, 0, 0, Refused::ByStream},
+    {"coded run past the row", "8bit_rle.bmp", kStream, 8, 1, Refused::ByStream},
+    {"coded skip past the top", "8bit_rle.bmp", kSkipUp, 9, 1, Refused::ByStream},
+    {"coded absolute run cut", "8bit_rle.bmp", kStream + 8, 0, 0, Refused::ByStream},
 };
 
 // Either a whole picture of plain RGB pixels, or the buffer as it was.
@@ -140,13 +157,16 @@ TEST(Win32ReadersOnFuzzInputs, SkinLoaderReadsEverySeed) {
 TEST(Win32ReadersOnFuzzInputs, SkinLoaderSurvivesBrokenBitmaps) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
-    const std::string seed = Named(Corpus("bmp"), "24bit.bmp").bytes;
+    const std::vector<Input> seeds = Corpus("bmp");
     for (const Breakage& b : kBrokenBitmaps) {
         SCOPED_TRACE(b.name);
+        const std::string& seed = Named(seeds, b.seed).bytes;
         const std::string bytes = b.width ? Patched(seed, b.at, b.value, b.width) : seed.substr(0, b.at);
         const std::u16string path = folder.File(L"TV.BMP");
         Save(path, bytes);
-        (void)ExpectBoundedLoad(platform, path);
+        BmpLayout layout;
+        EXPECT_EQ(ReadBmpLayout(bytes, bytes.size(), layout), b.refused != Refused::ByHeaders);
+        EXPECT_EQ(ExpectBoundedLoad(platform, path), b.refused == Refused::No);
     }
 }
 

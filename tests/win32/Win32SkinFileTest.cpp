@@ -100,15 +100,15 @@ TEST(Win32SkinFile, HugeSizesLoadOnlyTheCanvasPartOrNothing) {
         const std::uint64_t headSize = 54 + (c.bits == 1 ? 8 : 0);
         const std::uint64_t size = std::min(headSize + stride * static_cast<std::uint64_t>(rows), std::uint64_t{1} << 30);
         const std::string head = Headers(c.width, c.height, c.bits, size);
-        // A black first pixel in a bottom-up file's last stored row: the picture's top-left corner.
+        // A black and a white pixel at the picture's top-left corner: in a
+        // bottom-up file's last stored row, in a top-down file's first.
         const bool bottomUp = c.height > 0;
-        const std::uint64_t topRow = headSize + stride * static_cast<std::uint64_t>(rows - 1);
+        const std::uint64_t topRow = headSize + (bottomUp ? stride * static_cast<std::uint64_t>(rows - 1) : 0);
         // 1 bit: index 1 (black), then index 0 (white); else a black and a white pixel.
         const std::size_t pixelBytes = static_cast<std::size_t>(c.bits / 8);
         const std::string marker = c.bits == 1 ? std::string(1, '\x80')
                                                : std::string(pixelBytes, '\0') + std::string(pixelBytes, '\xFF');
-        if (bottomUp) SaveSparse(path, head, size, topRow, marker);
-        else SaveSparse(path, head, size);
+        SaveSparse(path, head, size, topRow, marker);
 
         PixelBuffer out(5, 5, 0x123456);
         const bool loaded = platform.LoadBitmapFile(path, kCanvasW, kCanvasH, out);
@@ -121,10 +121,8 @@ TEST(Win32SkinFile, HugeSizesLoadOnlyTheCanvasPartOrNothing) {
         EXPECT_EQ(out.width, c.loads->first);
         EXPECT_EQ(out.height, c.loads->second);
         ASSERT_EQ(out.px.size(), static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-        if (bottomUp) {
-            EXPECT_EQ(out.At(0, 0), 0u);
-            EXPECT_EQ(out.At(1, 0), 0xFFFFFFu);
-        }
+        EXPECT_EQ(out.At(0, 0), 0u);
+        EXPECT_EQ(out.At(1, 0), 0xFFFFFFu);
     }
 }
 

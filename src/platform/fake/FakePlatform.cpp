@@ -338,20 +338,19 @@ void FakePlatform::RefreshForm(FormId form) {
     ++Form(form).refreshes;
 }
 bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
-    PixelBuffer whole;
-    if (auto it = bitmaps.find(path); it != bitmaps.end()) {
-        whole = it->second;
-    } else {
-        auto f = files.find(path);
-        if (f == files.end() || f->second.locked || !ReadBmp(f->second.bytes, whole)) return false;
-    }
     // Like the real loader, hand back only the top-left part that was asked for.
-    PixelBuffer part(std::clamp(whole.width, 0, std::max(maxWidth, 0)),
-                     std::clamp(whole.height, 0, std::max(maxHeight, 0)));
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x) part.At(x, y) = whole.At(x, y);
-    out = std::move(part);
-    return true;
+    maxWidth = std::max(maxWidth, 0);
+    maxHeight = std::max(maxHeight, 0);
+    if (auto it = bitmaps.find(path); it != bitmaps.end()) {
+        const PixelBuffer& whole = it->second;
+        PixelBuffer part(std::min(whole.width, maxWidth), std::min(whole.height, maxHeight));
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x) part.At(x, y) = whole.At(x, y);
+        out = std::move(part);
+        return true;
+    }
+    auto f = files.find(path);
+    return f != files.end() && !f->second.locked && ReadBmp(f->second.bytes, out, maxWidth, maxHeight);
 }
 
 void FakePlatform::SetTimer1(bool enabled, int intervalMs) {

@@ -59,6 +59,7 @@ inline void DestroyIconHandle(HICON h) { ::DestroyIcon(h); }
 inline void DestroyMenuHandle(HMENU h) { ::DestroyMenu(h); }
 inline void DestroyWindowHandle(HWND h) { ::DestroyWindow(h); }
 inline void FreeModuleHandle(HMODULE h) { ::FreeLibrary(h); }
+inline void UnmapView(const void* view) { ::UnmapViewOfFile(view); }
 
 using UniqueFile = UniqueHandle<FileTraits>;                              // CreateFile
 using UniqueKernelHandle = UniqueHandle<NullTraits<HANDLE, CloseKernelHandle>>;  // process, thread
@@ -70,6 +71,7 @@ using UniqueIcon = UniqueHandle<NullTraits<HICON, DestroyIconHandle>>;    // nev
 using UniqueMenu = UniqueHandle<NullTraits<HMENU, DestroyMenuHandle>>;
 using UniqueWindow = UniqueHandle<NullTraits<HWND, DestroyWindowHandle>>;
 using UniqueModule = UniqueHandle<NullTraits<HMODULE, FreeModuleHandle>>;   // LoadLibrary
+using UniqueView = UniqueHandle<NullTraits<const void*, UnmapView>>;       // MapViewOfFile
 
 // Selects an object into a device context and puts the previous one back.
 class SelectGuard {

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,14 @@ private:
 };
 
 inline std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
+
+// A file's bytes as they are on the disk; empty when it cannot be read.
+inline std::string FileText(const std::u16string& path) {
+    std::ifstream in(std::filesystem::path(Wide(path)), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 inline bool RunningOnWine() {
     const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");

@@ -13,14 +13,8 @@ namespace tv::win32 {
 namespace {
 
 using fixture::TempFolder;
+using fixture::FileText;
 using fixture::Wide;
-
-std::string FileText(const std::u16string& path) {
-    std::ifstream in(std::filesystem::path(Wide(path)), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::u16string Decode(Win32Platform& platform, const std::string& bytes) {
     std::u16string text;

@@ -41,7 +41,7 @@ if(MINGW)
   # classes carry no type information (nor the runtime's casting code that
   # comes with it). Each function and datum gets its own section, so the
   # linker drops what nothing calls.
-  foreach(target tavolen_logic tavolen_win32 Tavolen)
+  foreach(target tavolen_platform tavolen_logic tavolen_win32 Tavolen)
     target_compile_options(${target} PRIVATE -fno-exceptions -fno-threadsafe-statics -fno-rtti
       -ffunction-sections -fdata-sections)
   endforeach()

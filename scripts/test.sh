@@ -90,6 +90,27 @@ tv_wine_tests() {
 # The x86_64 test build can also act as Windows 7 (e2e.win7.*, win32.win7.unit).
 TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_x86_64 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON -DTAVOLEN_WIN7_APIS=ON
 TV_BUILD_TYPE=${TAVOLEN_BUILD_TYPE:-MinSizeRel} tv_build_i686 -DBUILD_TESTING=ON -DTAVOLEN_E2E=ON
+
+tv_say "clang-tidy (Win32 layer)"
+# From the x86_64 build's compile commands, as MinGW's GCC compiles it. clang
+# 14 finds MinGW's C headers but not GCC's C++ headers (it cannot read a
+# version folder named like 12-posix), so it gets the C++ folders from the
+# compiler itself; clang's own headers stay in place of GCC's.
+# performance-no-int-to-ptr is off here only: the system hands pointers over in
+# integers (LPARAM, WPARAM, window longs, a control's id as its HMENU, a system
+# colour as a brush), and the program's handles are integers above this layer.
+tidy_cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$TV_BUILD/mingw-x86_64/CMakeCache.txt")
+tidy_args=(-extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-Wno-unknown-warning-option)
+while read -r dir; do tidy_args+=("-extra-arg=-isystem$dir"); done < <("$tidy_cxx" -E -v -x c++ /dev/null 2>&1 |
+  sed -n '/^#include <\.\.\.> search starts here:/,/^End of search list/p' | grep '/include/c++' | sed 's/^ *//')
+mapfile -t tidy_sources < <(cd "$TV_ROOT" && git ls-files --full-name 'src/platform/win32/*.cpp' | sed "s|^|$TV_ROOT/|")
+run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/mingw-x86_64" -checks=-performance-no-int-to-ptr "${tidy_args[@]}" \
+  "${tidy_sources[@]}" >"$TV_BUILD/mingw-x86_64/clang-tidy.log" 2>&1 || {
+  status=1
+  sed 's/\x1b\[[0-9;]*m//g' "$TV_BUILD/mingw-x86_64/clang-tidy.log" | grep -E 'error:|warning:' | grep -v 'warnings generated' || true
+  echo "clang-tidy: FAILED, see $TV_BUILD/mingw-x86_64/clang-tidy.log"
+}
+
 tv_say "Windows-side and end-to-end tests (Wine, x86_64 and i686 side by side)"
 # One after the other: the first call makes the shared cached prefix.
 for arch in x86_64 i686; do

@@ -17,9 +17,12 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace std {
+// These are the names the library calls, so they are its reserved ones.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 void __throw_bad_alloc() { std::abort(); }
 void __throw_bad_array_new_length() { std::abort(); }
 void __throw_length_error(const char*) { std::abort(); }
 void __throw_logic_error(const char*) { std::abort(); }
 void __throw_out_of_range_fmt(const char*, ...) { std::abort(); }
+// NOLINTEND(bugprone-reserved-identifier)
 }  // namespace std

@@ -77,7 +77,7 @@ bool Dialogs::SetFocus(FormId form, Ctl control) {
 
 void Dialogs::SelectText(FormId form, Ctl control, int start, int length) {
     if (const Control* c = FindControl(form, control))
-        ::SendMessageW(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+        ::SendMessageW(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start) + length);
 }
 
 std::uint32_t Dialogs::GetControlStyle(FormId form, Ctl control) {

@@ -47,6 +47,10 @@ private:
         HWND hwnd = nullptr;   // a child: destroyed with its dialog
     };
     struct Dialog {
+        // Declared, not implicit: the member initializers below count only once
+        // Dialogs is complete, so without it clang finds std::optional<Dialog>
+        // in dialogs_ cannot make one (GCC can).
+        Dialog() {}
         std::vector<Control> controls;   // in tab order
         UniqueFont font;
         UniqueIcon icon;                 // the picture of the image control

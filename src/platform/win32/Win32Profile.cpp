@@ -69,7 +69,7 @@ void MoveIn(const std::u16string& copy, const std::u16string& file) {
 // file to read, and nothing writes over it.
 std::u16string ProfileFileToUse(const std::u16string& file) {
     if (PathExists(file)) return file;
-    const std::u16string copy = CopyOf(file);
+    std::u16string copy = CopyOf(file);
     if (!PathExists(copy) || ::MoveFileExW(AsWide(copy), AsWide(file), MOVEFILE_WRITE_THROUGH)) return file;
     return copy;
 }

@@ -5,9 +5,9 @@
 
 #include "core/AppContext.h"
 #include "display/Blt.h"
-#include "display/SkinLayout.h"
 #include "display/StatusTexts.h"
 #include "resources/BuiltInSheet.h"
+#include "resources/SkinLayout.h"
 #include "shell/ToolTip.h"
 
 namespace tv {

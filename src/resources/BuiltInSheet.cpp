@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "resources/Palette.h"
+#include "platform/Palette.h"
 #include "resources/SkinLayout.h"
 
 namespace tv {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Menu.h"
 #include "core/FilePaths.h"
 #include "core/PowerSample.h"
 #include "display/Placement.h"
@@ -12,7 +13,6 @@
 #include "shell/ToolTip.h"
 #include "shell/TrayIcon.h"
 #include "ui/AgingDialog.h"
-#include "ui/Menu.h"
 #include "ui/VersionDialog.h"
 
 namespace tv {
@@ -183,9 +183,13 @@ void App::AnotherStartAsked() {
 
 void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }
 void App::Form1_MouseMove(int button, int shift, int x, int y) { Placement_MouseMove(*this, button, shift, x, y); }
-void App::Form1_MouseUp(int button, int shift, int x, int y) { Placement_MouseUp(*this, button, shift, x, y); }
+void App::Form1_MouseUp(int button, int shift, int x, int y) {
+    if (Placement_MouseUp(*this, button, shift, x, y)) ShowCommandMenu(*this);
+}
 void App::GadgetWndProc(std::uint32_t message, std::uint64_t wParam) { tv::GadgetWndProc(*this, message, wParam); }
-void App::TrayCallback(std::uint32_t mouseMessage) { tv::TrayCallback(*this, mouseMessage); }
+void App::TrayCallback(std::uint32_t mouseMessage) {
+    if (tv::TrayCallback(*this, mouseMessage)) ShowCommandMenu(*this);
+}
 void App::MenuClick(MenuItem item) { Menu_Click(*this, item); }
 
 void App::FormLoad(FormId form) {

@@ -1,4 +1,4 @@
-#include "ui/Menu.h"
+#include "app/Menu.h"
 
 #include <array>
 #include <cstddef>

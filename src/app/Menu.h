@@ -1,4 +1,8 @@
 #pragma once
+// The command menu: the one table of its items and what each runs. It names
+// the commands of every feature, so it lives with the program that routes the
+// events; the gadget, the tray icon and the keyboard all open it from here.
+
 #include <cstdint>
 #include <span>
 

@@ -21,6 +21,11 @@ namespace {
 constexpr char16_t kProductName[] = u"Tavolen";
 }
 
+void PublishStatus(AppContext& app, const StatusTexts& texts) {
+    UpdateToolTip(app, texts.TipText);
+    CopyTipToTray(app.S.TrayNid, texts.TipText);
+}
+
 // Each step tells the platform when it is done; a benchmark build times them.
 bool App::Form1_Load() {
     // 1. Single instance: hide our own title from the search, then hand over.
@@ -65,7 +70,7 @@ bool App::Form1_Load() {
     Picture1.width = kCanvasWidth;
     Picture1.height = kCanvasHeight;
     Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.SystemWindowColor());
-    LoadSkin(*this);
+    PublishStatus(*this, LoadSkin(*this));
     P.StartupStepDone(8);
     // 9. Power log.
     OpenLog(*this, LogFileAction::Open);
@@ -115,11 +120,11 @@ void App::Timer1_Timer() {
     const bool perChanged = S.BattPer != S.OldBattPer;
     if (acChanged) {
         DrawAcMark(*this, S.AcStat);
-        DrawStatus(*this);
+        PublishStatus(*this, DrawStatus(*this));
         if (P.IsChecked(MenuItem::Zyou)) P.NotifyIcon(TrayOp::Modify, S.TrayNid);
     }
     if (perChanged) {
-        DrawStatus(*this);
+        PublishStatus(*this, DrawStatus(*this));
         UpdateTrayIcon(*this);
     }
     RefreshTray(*this);
@@ -147,7 +152,7 @@ void App::Form1_QueryUnload() {
 
 void App::Form1_DblClick() {
     if (S.LastUpButton == 1) S.WideView = !S.WideView;
-    RedrawGadget(*this);
+    PublishStatus(*this, RedrawGadget(*this));
 }
 
 // Only a key the gadget saw go down counts: the Enter that closed a dialog
@@ -160,7 +165,7 @@ void App::Form1_KeyDown(int keyCode, int shift, bool repeat) {
         // The view switches once a press, as a double-click switches it.
         if (repeat) return;
         S.WideView = !S.WideView;
-        RedrawGadget(*this);
+        PublishStatus(*this, RedrawGadget(*this));
         return;
     }
     Placement_KeyDown(*this, keyCode, shift);

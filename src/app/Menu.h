@@ -25,5 +25,7 @@ void CreateMenuWindow(AppContext& app);
 enum class MenuOpenedBy : std::uint8_t { Mouse, Keyboard };
 void ShowCommandMenu(AppContext& app, MenuOpenedBy by = MenuOpenedBy::Mouse);
 void Menu_Click(AppContext& app, MenuItem item);
+// Switches the sheet and passes the texts of the new drawing on.
+void IColor_Click(AppContext& app);
 
 }  // namespace tv

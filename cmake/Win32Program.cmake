@@ -1,6 +1,6 @@
 # Tavolen.exe: the Win32 platform over the logic, linked statically.
 file(GLOB TAVOLEN_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
-list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "(WinMain|LeanRuntime)\\.cpp$")
+list(FILTER TAVOLEN_WIN32_SOURCES EXCLUDE REGEX "LeanRuntime\\.cpp$")
 file(GLOB TAVOLEN_RC CONFIGURE_DEPENDS src/resources/*.rc)
 # The resource compiler reports no dependencies: a changed manifest or icon
 # file must still rebuild the resources.
@@ -13,7 +13,7 @@ target_link_libraries(tavolen_win32 PUBLIC tavolen_logic tavolen_platform user32
 target_compile_definitions(tavolen_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
   _WIN32_WINNT=0x0601 WINVER=0x0601)
 
-add_executable(Tavolen WIN32 src/platform/win32/WinMain.cpp ${TAVOLEN_RC})
+add_executable(Tavolen WIN32 src/app/WinMain.cpp ${TAVOLEN_RC})
 target_link_libraries(Tavolen PRIVATE tavolen_win32)
 option(TAVOLEN_STARTUP_TIMING "Write how long each startup step took to startup-timing.txt (benchmark builds)" OFF)
 if(TAVOLEN_STARTUP_TIMING)

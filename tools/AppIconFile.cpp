@@ -4,8 +4,8 @@
 
 #include "AppIconFile.h"
 #include "Png.h"
+#include "platform/Palette.h"
 #include "resources/AppIcon.h"
-#include "resources/Palette.h"
 
 namespace tv {
 

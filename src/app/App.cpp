@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Menu.h"
 #include "core/FilePaths.h"
 #include "core/PowerSample.h"
 #include "display/Placement.h"
@@ -12,13 +13,17 @@
 #include "shell/ToolTip.h"
 #include "shell/TrayIcon.h"
 #include "ui/AgingDialog.h"
-#include "ui/Menu.h"
 #include "ui/VersionDialog.h"
 
 namespace tv {
 
 namespace {
 constexpr char16_t kProductName[] = u"Tavolen";
+}
+
+void PublishStatus(AppContext& app, const StatusTexts& texts) {
+    UpdateToolTip(app, texts.TipText);
+    CopyTipToTray(app.S.TrayNid, texts.TipText);
 }
 
 // Each step tells the platform when it is done; a benchmark build times them.
@@ -65,7 +70,7 @@ bool App::Form1_Load() {
     Picture1.width = kCanvasWidth;
     Picture1.height = kCanvasHeight;
     Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.SystemWindowColor());
-    LoadSkin(*this);
+    PublishStatus(*this, LoadSkin(*this));
     P.StartupStepDone(8);
     // 9. Power log.
     OpenLog(*this, LogFileAction::Open);
@@ -115,11 +120,11 @@ void App::Timer1_Timer() {
     const bool perChanged = S.BattPer != S.OldBattPer;
     if (acChanged) {
         DrawAcMark(*this, S.AcStat);
-        DrawStatus(*this);
+        PublishStatus(*this, DrawStatus(*this));
         if (P.IsChecked(MenuItem::Zyou)) P.NotifyIcon(TrayOp::Modify, S.TrayNid);
     }
     if (perChanged) {
-        DrawStatus(*this);
+        PublishStatus(*this, DrawStatus(*this));
         UpdateTrayIcon(*this);
     }
     RefreshTray(*this);
@@ -147,7 +152,7 @@ void App::Form1_QueryUnload() {
 
 void App::Form1_DblClick() {
     if (S.LastUpButton == 1) S.WideView = !S.WideView;
-    RedrawGadget(*this);
+    PublishStatus(*this, RedrawGadget(*this));
 }
 
 // Only a key the gadget saw go down counts: the Enter that closed a dialog
@@ -160,7 +165,7 @@ void App::Form1_KeyDown(int keyCode, int shift, bool repeat) {
         // The view switches once a press, as a double-click switches it.
         if (repeat) return;
         S.WideView = !S.WideView;
-        RedrawGadget(*this);
+        PublishStatus(*this, RedrawGadget(*this));
         return;
     }
     Placement_KeyDown(*this, keyCode, shift);
@@ -183,9 +188,13 @@ void App::AnotherStartAsked() {
 
 void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }
 void App::Form1_MouseMove(int button, int shift, int x, int y) { Placement_MouseMove(*this, button, shift, x, y); }
-void App::Form1_MouseUp(int button, int shift, int x, int y) { Placement_MouseUp(*this, button, shift, x, y); }
+void App::Form1_MouseUp(int button, int shift, int x, int y) {
+    if (Placement_MouseUp(*this, button, shift, x, y)) ShowCommandMenu(*this);
+}
 void App::GadgetWndProc(std::uint32_t message, std::uint64_t wParam) { tv::GadgetWndProc(*this, message, wParam); }
-void App::TrayCallback(std::uint32_t mouseMessage) { tv::TrayCallback(*this, mouseMessage); }
+void App::TrayCallback(std::uint32_t mouseMessage) {
+    if (tv::TrayCallback(*this, mouseMessage)) ShowCommandMenu(*this);
+}
 void App::MenuClick(MenuItem item) { Menu_Click(*this, item); }
 
 void App::FormLoad(FormId form) {

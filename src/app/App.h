@@ -6,8 +6,13 @@
 #include "platform/Events.h"
 
 namespace tv {
+struct StatusTexts;
 
 constexpr int kTimerIntervalMs = 2300;
+
+// The texts a drawing made go to the tooltip and into the tray's record; the
+// tray shows them the next time its icon is added or modified.
+void PublishStatus(AppContext& app, const StatusTexts& texts);
 
 struct App final : AppContext, EventSink {
     explicit App(Platform& platform) : AppContext(platform) {}

@@ -1,7 +1,6 @@
 #include "display/Placement.h"
 
 #include "core/AppContext.h"
-#include "ui/Menu.h"
 
 namespace tv {
 
@@ -56,15 +55,15 @@ void Placement_MouseMove(AppContext& app, int, int, int, int) {
 }
 
 // Any release ends a drag, so a right release during a left drag ends it,
-// snaps and opens the menu.
-void Placement_MouseUp(AppContext& app, int button, int, int, int) {
+// snaps and asks for the menu.
+bool Placement_MouseUp(AppContext& app, int button, int, int, int) {
     app.S.LastUpButton = static_cast<std::uint8_t>(button);
     if (app.S.Dragging == kDragging) {
         app.P.ReleaseCapture();
         app.S.Dragging = kNotDragging;
         SnapToScreen(app);
     }
-    if (app.S.DialogOpen != 1 && button == kRightButton) ShowCommandMenu(app);
+    return app.S.DialogOpen != 1 && button == kRightButton;
 }
 
 bool Placement_KeyDown(AppContext& app, int keyCode, int shift) {

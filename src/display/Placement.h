@@ -6,7 +6,8 @@ struct AppContext;
 
 void Placement_MouseDown(AppContext& app, int button, int shift, int x, int y);
 void Placement_MouseMove(AppContext& app, int button, int shift, int x, int y);
-void Placement_MouseUp(AppContext& app, int button, int shift, int x, int y);
+// Answers whether the release asks for the command menu, which the caller opens.
+bool Placement_MouseUp(AppContext& app, int button, int shift, int x, int y);
 // The arrow keys move the gadget by one sprite pixel, ten with Shift; the key
 // going up drops it, with the snap of a mouse drop. Both answer whether the
 // key was an arrow key.

@@ -5,10 +5,9 @@
 
 #include "core/AppContext.h"
 #include "display/Blt.h"
-#include "display/SkinLayout.h"
 #include "display/StatusTexts.h"
 #include "resources/BuiltInSheet.h"
-#include "shell/ToolTip.h"
+#include "resources/SkinLayout.h"
 
 namespace tv {
 
@@ -48,7 +47,7 @@ std::int32_t GaugeLevel(std::int32_t battPer) {
     return static_cast<std::int32_t>(std::floor((battPer - 1) / 5.0));
 }
 
-void RedrawGadget(AppContext& app) {
+StatusTexts RedrawGadget(AppContext& app) {
     Platform& p = app.P;
     if (app.S.WideView) {
         p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
@@ -65,15 +64,14 @@ void RedrawGadget(AppContext& app) {
                       {skin::kFrameOneRow.x, skin::kFrameOneRow.y}, Rop::SrcCopy);
         p.SetFormHeight(FormId::Form1, skin::kOneRowHeightTwips);
     }
-    DrawStatus(app);
+    StatusTexts texts = DrawStatus(app);
     DrawAcMark(app, app.S.AcStat);
     p.RefreshForm(FormId::Form1);
+    return texts;
 }
 
-void DrawStatus(AppContext& app) {
-    const StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
-    UpdateToolTip(app, texts.TipText);
-    CopyTipToTray(app.S.TrayNid, texts.TipText);
+StatusTexts DrawStatus(AppContext& app) {
+    StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
     DrawCells(app, texts.LineText);
     app.S.GaugeLv = GaugeLevel(app.S.BattPer);
     for (int i = 0; i < skin::kGaugeCells; ++i) {
@@ -82,6 +80,7 @@ void DrawStatus(AppContext& app) {
         CopyFromSheet(app, skin::kGaugeX + skin::kGaugePitch * i, skin::kGaugeY, skin::kCellW, skin::kCellH, {srcX, 0},
                       Rop::SrcCopy);
     }
+    return texts;
 }
 
 // The mask clears the letter pixels first, so the mark comes out right after
@@ -96,20 +95,20 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
 // canvas edge if larger. Without a sheet that loads (no file, or one the
 // loader refuses) the built-in one is drawn: otherwise the first start with
 // the option on would show a blank field, with no gauge, mark or line.
-void LoadSkin(AppContext& app) {
+StatusTexts LoadSkin(AppContext& app) {
     PixelBuffer bmp;
     if (app.P.IsChecked(MenuItem::IColor) && app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
         Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     else
         PaintBuiltInSheet(app.Picture1);
-    RedrawGadget(app);
+    return RedrawGadget(app);
 }
 
-void IColor_Click(AppContext& app) {
+StatusTexts ToggleUserSkin(AppContext& app) {
     MakeTopmost(app, FormId::Form1);
     app.P.SetChecked(MenuItem::IColor, !app.P.IsChecked(MenuItem::IColor));
     LoadSkin(app);
-    DrawStatus(app);
+    return DrawStatus(app);
 }
 
 }  // namespace tv

@@ -31,7 +31,7 @@ enum class FormId : std::uint8_t { Form1, Form2, Form3, Form4 };
 enum class Ctl : std::uint8_t { None, Image1, Label1, Label2, Label7, Label8, Text1, Command1, Command2 };
 
 // Every item of the command menu, in display order. Ids are stable and
-// double as indexes into the menu table (`MenuTable` in ui/Menu.h).
+// double as indexes into the menu table (`MenuTable` in app/Menu.h).
 enum class MenuItem : std::uint8_t {
     Menu,
     Zyou, Bar3, DenP, HardP, PcLock, ScrK, Syouden, Bar2,

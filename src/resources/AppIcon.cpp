@@ -1,7 +1,8 @@
 #include "resources/AppIcon.h"
-#include "resources/Palette.h"
 
 #include <array>
+
+#include "platform/Palette.h"
 
 namespace tv {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "resources/IconBitmap.h"
+#include "platform/IconBitmap.h"
 
 namespace tv {
 

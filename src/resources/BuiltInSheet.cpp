@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "display/SkinLayout.h"
-#include "resources/Palette.h"
+#include "platform/Palette.h"
+#include "resources/SkinLayout.h"
 
 namespace tv {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/AppContext.h"
-#include "ui/Menu.h"
 
 namespace tv {
 
@@ -46,8 +45,8 @@ void RefreshTray(AppContext& app) {
     if (!app.P.NotifyIcon(TrayOp::Modify, app.S.TrayNid)) app.P.NotifyIcon(TrayOp::Add, app.S.TrayNid);
 }
 
-void TrayCallback(AppContext& app, std::uint32_t mouseMessage) {
-    if (app.S.DialogOpen == 1) return;
+bool TrayCallback(AppContext& app, std::uint32_t mouseMessage) {
+    if (app.S.DialogOpen == 1) return false;
     switch (mouseMessage & 0xFFFF) {
         case win::WM_LBUTTONUP:
             app.P.NotifyIcon(TrayOp::Delete, app.S.TrayNid);
@@ -55,24 +54,24 @@ void TrayCallback(AppContext& app, std::uint32_t mouseMessage) {
             app.P.ShowForm(FormId::Form1);
             break;
         case win::WM_RBUTTONUP:
-            ShowTrayMenu(app);
-            break;
+            PrepareTrayMenu(app);
+            return true;
         default:
             break;
     }
+    return false;
 }
 
 // The menu window must be the foreground window, or the popup would not close
 // when the user clicks elsewhere; the shell allows that only to a thread
 // attached to the foreground one, and only for this call.
-void ShowTrayMenu(AppContext& app) {
+void PrepareTrayMenu(AppContext& app) {
     const std::uint32_t foreground = app.P.ForegroundThreadId();
     const std::uint32_t menuThread = app.P.FormThreadId(FormId::Form2);
     app.P.AttachThreadInput(menuThread, foreground, true);
     app.P.SetForeground(FormId::Form2);
     app.P.AttachThreadInput(menuThread, foreground, false);
     app.P.DoEvents();
-    ShowCommandMenu(app);
 }
 
 // The version dialog is closed either way; its close handler clears DialogOpen.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/Palette.h"
+#include "platform/Palette.h"
 
 namespace tv {
 namespace {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
+#include "app/Menu.h"
 #include "display/BmpFixtures.h"
 #include "resources/BuiltInSheet.h"
 #include "support/Gadget.h"
@@ -24,7 +26,7 @@ struct Drawn : test::Gadget {
         fp.SetPower(0, 54, 5000);
         Start();
         app.S.WideView = wide;
-        RedrawGadget(app);
+        PublishStatus(app, RedrawGadget(app));
     }
     fake::FakeForm& Form1() { return fp.Form(FormId::Form1); }
 };
@@ -33,7 +35,7 @@ TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     Drawn g;
     const int refreshes = g.Form1().refreshes;
     g.app.S.WideView = true;
-    RedrawGadget(g.app);
+    PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 345);
     ASSERT_TRUE(g.Form1().region.has_value());
     EXPECT_EQ(g.Form1().region->first, (Rect{0, 0, 102, 22}));
@@ -48,7 +50,7 @@ TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     const auto region = g.Form1().region;
     const int refreshes = g.Form1().refreshes;
     g.app.S.WideView = false;
-    RedrawGadget(g.app);
+    PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 180);
     EXPECT_EQ(g.Form1().region, region);
     EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 12}));
@@ -59,7 +61,7 @@ TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     Drawn g;
     const int refreshes = g.Form1().refreshes;
     g.app.S.BattPer = 255;
-    DrawStatus(g.app);
+    PublishStatus(g.app, DrawStatus(g.app));
     EXPECT_EQ(g.app.S.GaugeLv, -1);
     EXPECT_EQ(std::u16string(g.app.S.TrayNid.szTip, 15), std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.app.S.TrayNid.szTip[63], u' ');

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AppIconFile.h"
-#include "resources/Palette.h"
+#include "platform/Palette.h"
 #include "../../tools/Png.h"
 
 namespace tv {

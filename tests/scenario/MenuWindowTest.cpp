@@ -2,13 +2,13 @@
 // marks as the only home of the options.
 #include <gtest/gtest.h>
 
+#include "app/Menu.h"
 #include "display/Placement.h"
 #include "display/Renderer.h"
 #include "shell/TrayIcon.h"
 #include "support/Gadget.h"
 #include "ui/AgingDialog.h"
 #include "ui/Commands.h"
-#include "ui/Menu.h"
 #include "ui/VersionDialog.h"
 
 namespace tv {

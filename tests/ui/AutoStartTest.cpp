@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/Menu.h"
 #include "support/Gadget.h"
-#include "ui/Menu.h"
 
 namespace tv {
 namespace {

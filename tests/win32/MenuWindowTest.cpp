@@ -5,11 +5,11 @@
 
 #include <shellapi.h>
 
+#include "app/Menu.h"
+#include "platform/BandIcons.h"
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Tray.h"
-#include "resources/BandIcons.h"
-#include "ui/Menu.h"
 
 namespace tv::win32::test {
 namespace {

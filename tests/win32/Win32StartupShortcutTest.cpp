@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/Menu.h"
 #include "platform/win32/ShellLibrary.h"
 #include "platform/win32/Win32StartupShortcut.h"
 #include "ui/Commands.h"
-#include "ui/Menu.h"
 #include "win32/Win32TestSupport.h"
 
 namespace tv::win32::test {

@@ -1,9 +1,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/BandIcons.h"
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/Dib.h"
-#include "resources/BandIcons.h"
 
 namespace tv::win32 {
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/BandIcons.h"
 #include "platform/win32/BandIconImages.h"
 #include "platform/win32/ShellLibrary.h"
 #include "platform/win32/Win32Dpi.h"
-#include "resources/BandIcons.h"
 
 namespace tv::win32 {
 

@@ -1,9 +1,9 @@
 // Icon art at the shell's sizes: whole blocks, centred on a transparent margin.
-#include "resources/IconBitmap.h"
+#include "platform/IconBitmap.h"
 
 #include <gtest/gtest.h>
 
-#include "resources/BandIcons.h"
+#include "platform/BandIcons.h"
 
 namespace tv {
 namespace {

@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-#include "resources/Palette.h"
-
-#include "resources/IconBitmap.h"
+#include "platform/IconBitmap.h"
+#include "platform/Palette.h"
 
 namespace tv {
 

@@ -2,7 +2,7 @@
 // two-row compartments, filled from the bottom in red, yellow or green.
 #include <gtest/gtest.h>
 
-#include "resources/BandIcons.h"
+#include "platform/BandIcons.h"
 
 namespace tv {
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/IconBitmap.h"
+#include "platform/IconBitmap.h"
 
 #include <algorithm>
 

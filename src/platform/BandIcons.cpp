@@ -1,4 +1,4 @@
-#include "resources/BandIcons.h"
+#include "platform/BandIcons.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
-#include "ui/Menu.h"
+#include "app/Menu.h"
 
 #include <array>
 #include <cstddef>
 
+#include "app/App.h"
 #include "core/AppContext.h"
 #include "display/Placement.h"
 #include "display/Renderer.h"
@@ -114,5 +115,7 @@ void ShowCommandMenu(AppContext& app, MenuOpenedBy by) {
 void Menu_Click(AppContext& app, MenuItem item) {
     if (MenuHandler click = MenuClickHandler(item)) click(app);
 }
+
+void IColor_Click(AppContext& app) { PublishStatus(app, ToggleUserSkin(app)); }
 
 }  // namespace tv

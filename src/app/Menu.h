@@ -1,4 +1,8 @@
 #pragma once
+// The command menu: the one table of its items and what each runs. It names
+// the commands of every feature, so it lives with the program that routes the
+// events; the gadget, the tray icon and the keyboard all open it from here.
+
 #include <cstdint>
 #include <span>
 
@@ -21,5 +25,7 @@ void CreateMenuWindow(AppContext& app);
 enum class MenuOpenedBy : std::uint8_t { Mouse, Keyboard };
 void ShowCommandMenu(AppContext& app, MenuOpenedBy by = MenuOpenedBy::Mouse);
 void Menu_Click(AppContext& app, MenuItem item);
+// Switches the sheet and passes the texts of the new drawing on.
+void IColor_Click(AppContext& app);
 
 }  // namespace tv

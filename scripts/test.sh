@@ -103,7 +103,7 @@ tidy_cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$TV_BUILD/mingw-x86_64/CMa
 tidy_args=(-extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-Wno-unknown-warning-option)
 while read -r dir; do tidy_args+=("-extra-arg=-isystem$dir"); done < <("$tidy_cxx" -E -v -x c++ /dev/null 2>&1 |
   sed -n '/^#include <\.\.\.> search starts here:/,/^End of search list/p' | grep '/include/c++' | sed 's/^ *//')
-mapfile -t tidy_sources < <(cd "$TV_ROOT" && git ls-files --full-name 'src/platform/win32/*.cpp' | sed "s|^|$TV_ROOT/|")
+mapfile -t tidy_sources < <(cd "$TV_ROOT" && git ls-files --full-name 'src/platform/win32/*.cpp' 'src/app/WinMain.cpp' | sed "s|^|$TV_ROOT/|")
 run-clang-tidy -quiet -j "$TV_JOBS" -p "$TV_BUILD/mingw-x86_64" -checks=-performance-no-int-to-ptr "${tidy_args[@]}" \
   "${tidy_sources[@]}" >"$TV_BUILD/mingw-x86_64/clang-tidy.log" 2>&1 || {
   status=1

@@ -9,9 +9,10 @@ next program (the one started second in a round starts slower). For each run it
 measures the time from start until the window is mapped, the memory of the
 Windows process after 20 seconds (resident, private, and anonymous: the
 mappings no file backs, which is what the program itself allocates), the CPU
-time that process used over the 60 seconds and that time per 2300 ms tick. It
-prints each figure and its ratio to the reference, and the sizes of the
-stripped exes.
+time that process used over the 60 seconds and that time per 2300 ms tick,
+and beside it the context switches of its threads per tick (mostly waits for
+a reply of Wine's server). It prints each figure and its ratio to the
+reference, and the sizes of the stripped exes.
 
 Measure the exe that ships (scripts/package.sh builds it, MinSizeRel):
 
@@ -63,6 +64,21 @@ def cpu_seconds(pid):
         return int(f.read().split()[0]) / 1e9
 
 
+def context_switches(pid):
+    """Voluntary and forced switches of all the process's threads so far: a tick
+    that waits on Wine's server or the display more often switches more."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                        total += int(line.split(":")[1])
+        except OSError:
+            continue  # a thread that ended meanwhile
+    return total
+
+
 def memory_kib(pid):
     rss = private = 0
     with open("/proc/%d/smaps_rollup" % pid) as f:
@@ -111,14 +127,15 @@ def one_run(options, exe, title, seconds):
         while pid is None:
             pid = windows_process(session, os.path.basename(exe))
             time.sleep(0.05)
-        cpu0 = cpu_seconds(pid)
+        cpu0, switches0 = cpu_seconds(pid), context_switches(pid)
         time.sleep(max(0.0, 20 - (time.monotonic() - start)))
         rss, private, anonymous = memory_kib(pid)
         time.sleep(max(0.0, seconds - (time.monotonic() - start)))
         cpu = cpu_seconds(pid) - cpu0
+        switches = context_switches(pid) - switches0
         ticks = (seconds - startup) / 2.3
         return {"startup_s": startup, "rss_kib": rss, "private_kib": private, "anon_kib": anonymous,
-                "cpu_s": cpu, "cpu_ms_per_tick": 1000 * cpu / ticks}
+                "cpu_s": cpu, "cpu_ms_per_tick": 1000 * cpu / ticks, "switches_per_tick": switches / ticks}
     finally:
         session.close()
 
@@ -154,14 +171,16 @@ def main():
         for kind, exe, title in programs[turn:] + programs[:turn]:
             result = one_run(options, os.path.abspath(exe), title, args.seconds)
             runs[kind].append(result)
-            print("round %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  anon %6d KiB  cpu %.3f s" % (
-                pair + 1, kind, result["startup_s"], result["rss_kib"], result["private_kib"],
-                result["anon_kib"], result["cpu_s"]), flush=True)
+            print("round %d %-9s startup %.3f s  rss %6d KiB  private %6d KiB  anon %6d KiB  cpu %.3f s"
+                  "  %.3f ms and %.1f switches per tick" % (
+                      pair + 1, kind, result["startup_s"], result["rss_kib"], result["private_kib"],
+                      result["anon_kib"], result["cpu_s"], result["cpu_ms_per_tick"],
+                      result["switches_per_tick"]), flush=True)
 
     print()
     print("medians; ratios are to the reference")
     for key, unit in (("rss_kib", "KiB"), ("private_kib", "KiB"), ("anon_kib", "KiB"), ("cpu_s", "s"),
-                      ("cpu_ms_per_tick", "ms"), ("startup_s", "s")):
+                      ("cpu_ms_per_tick", "ms"), ("switches_per_tick", ""), ("startup_s", "s")):
         ref = statistics.median(r[key] for r in runs["reference"])
         line = "%-12s reference %10.3f %s" % (key, ref, unit)
         for kind in runs:

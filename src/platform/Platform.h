@@ -89,7 +89,8 @@ public:
     // --- Gadget surface ------------------------------------------------------
     // The gadget shows this buffer (top-left part, client size); it must outlive the window.
     virtual void AttachBackBuffer(const PixelBuffer* buffer) = 0;
-    virtual void RefreshForm(FormId form) = 0;            // present the back buffer now
+    // Presents the back buffer: repainted from it once the running handler returns.
+    virtual void RefreshForm(FormId form) = 0;
     virtual std::uint32_t SystemWindowColor() = 0;        // 0x00RRGGBB
     // The user's skin: any BMP the system's bitmap loader accepts, run-length coded
     // ones included; false for a file with any broken part. Only the top-left

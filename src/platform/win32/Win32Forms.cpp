@@ -286,11 +286,13 @@ void Forms::Nudge(FormId form, int dx, int dy) {
     Place(form, window, r.left + dx * k, r.top + dy * k, 0, 0, SWP_NOSIZE);
 }
 
+// The repaint runs once the handler that asked has returned and the loop has
+// no other message waiting; under Wine the window's picture reaches the
+// display only when the thread next waits, so it shows no later than a
+// repaint made at once. UpdateWindow would also have Wine read the display
+// connection for exposures first, on every tick.
 void Forms::Refresh(FormId form) {
-    HWND window = Hwnd(form);
-    if (!window) return;
-    InvalidateRect(window, nullptr, FALSE);
-    UpdateWindow(window);
+    if (HWND window = Hwnd(form)) InvalidateRect(window, nullptr, FALSE);
 }
 
 }  // namespace tv::win32

@@ -62,6 +62,7 @@ bool GadgetWindow::Create() {
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = &WindowProcFor<GadgetWindow>;
+    wc.cbWndExtra = kGadgetExtraBytes;
     wc.hInstance = forms_.Instance();
     // No class icon: the gadget has no caption, no taskbar button and no place
     // in Alt+Tab, so nothing would ever show it, and loading it (and the small

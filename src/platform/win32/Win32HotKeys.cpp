@@ -1,13 +1,23 @@
 // The global hot keys and the gadget's subclass.
 #include "platform/win32/Win32HotKeys.h"
 
+#include "platform/win32/Win32WindowClass.h"
+
 namespace tv::win32 {
 
 namespace {
 
-// The gadget's own user data points to its window object; the subclass
-// finds its owner under a property of its own.
-constexpr wchar_t kSubclassProperty[] = L"Tavolen.Subclass";
+// The gadget's own user data points to its window object; the subclass finds
+// its owner in the slot the gadget's class keeps for it.
+HotKeys* SubclassOwner(HWND window) {
+    return reinterpret_cast<HotKeys*>(GetWindowLongPtrW(window, kSubclassOwnerSlot));
+}
+// The slot held nothing before, so only the last error tells a failure.
+bool SetSubclassOwner(HWND window, HotKeys* owner) {
+    SetLastError(ERROR_SUCCESS);
+    return SetWindowLongPtrW(window, kSubclassOwnerSlot, reinterpret_cast<LONG_PTR>(owner)) != 0 ||
+           GetLastError() == ERROR_SUCCESS;
+}
 
 }  // namespace
 
@@ -26,11 +36,9 @@ void HotKeys::Unregister(FormId form, std::int32_t id) {
 }
 
 LRESULT CALLBACK HotKeys::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<HotKeys*>(GetPropW(window, kSubclassProperty));
+    HotKeys* self = SubclassOwner(window);
     if (!self || !self->previous_) return DefWindowProcW(window, message, wParam, lParam);
     WNDPROC previous = self->previous_;
-    // A property must not outlive its window.
-    if (message == WM_NCDESTROY) RemovePropW(window, kSubclassProperty);
     if (EventSink* sink = self->forms_.Sink()) sink->GadgetWndProc(message, static_cast<std::uint64_t>(wParam));
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
@@ -38,7 +46,7 @@ LRESULT CALLBACK HotKeys::SubclassProc(HWND window, UINT message, WPARAM wParam,
 NativeHandle HotKeys::Hook(FormId form) {
     HWND window = forms_.Hwnd(form);
     if (!window || form != FormId::Form1 || previous_) return reinterpret_cast<NativeHandle>(previous_);
-    if (!SetPropW(window, kSubclassProperty, this)) return 0;
+    if (!SetSubclassOwner(window, this)) return 0;
     previous_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc));
     return reinterpret_cast<NativeHandle>(previous_);
@@ -48,7 +56,7 @@ void HotKeys::Unhook(FormId form, NativeHandle previous) {
     HWND window = forms_.Hwnd(form);
     if (!window || !previous) return;
     SetWindowLongPtrW(window, GWLP_WNDPROC, static_cast<LONG_PTR>(previous));
-    RemovePropW(window, kSubclassProperty);
+    SetSubclassOwner(window, nullptr);
     previous_ = nullptr;
 }
 

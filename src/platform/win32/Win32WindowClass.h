@@ -20,6 +20,13 @@ LRESULT CALLBACK WindowProcFor(HWND window, UINT message, WPARAM wParam, LPARAM 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The gadget's class keeps one pointer in its window's extra bytes, for the
+// object whose subclass runs in front of the gadget's procedure. A window
+// property would serve as well, but under Wine reading one is a request to
+// its server, and the subclass reads it on every message.
+constexpr int kSubclassOwnerSlot = 0;
+constexpr int kGadgetExtraBytes = sizeof(LONG_PTR);
+
 // A class that is there already (a second platform in one process) is fine.
 inline bool RegisterWindowClass(const WNDCLASSEXW& wc) {
     return ::RegisterClassExW(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;

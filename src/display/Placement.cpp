@@ -66,19 +66,15 @@ bool Placement_MouseUp(AppContext& app, int button, int, int, int) {
     return app.S.DialogOpen != 1 && button == kRightButton;
 }
 
-bool Placement_KeyDown(AppContext& app, int keyCode, int shift) {
+void Placement_KeyDown(AppContext& app, int keyCode, int shift) {
     const ArrowKey* arrow = FindArrowKey(keyCode);
-    if (!arrow) return false;
-    if (!KeysMayMove(app)) return true;
+    if (!arrow || !KeysMayMove(app)) return;
     const int step = (shift & kShiftBit) ? kShiftStep : 1;
     app.P.NudgeForm(FormId::Form1, arrow->dx * step, arrow->dy * step);
-    return true;
 }
 
-bool Placement_KeyUp(AppContext& app, int keyCode) {
-    if (!FindArrowKey(keyCode)) return false;
-    if (KeysMayMove(app)) SnapToScreen(app);
-    return true;
+void Placement_KeyUp(AppContext& app, int keyCode) {
+    if (FindArrowKey(keyCode) && KeysMayMove(app)) SnapToScreen(app);
 }
 
 // Within 0.1 % of an edge of the primary screen, or past it, the gadget is

@@ -46,9 +46,9 @@ using tv::fake::FakePlatform;
 
 struct Gadget {
     FakePlatform fp;
-    App app{fp};
+    App app{fp.Roles()};
     Gadget() {
-        fp.recording = false;
+        fp.journal.recording = false;
         fp.SetPower(0, 54, 5000);
         fp.SetEventSink(&app);
         app.Form1_Load();

@@ -16,8 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tv::fake::FakePlatform fp;
-    fp.recording = false;
-    tv::App app(fp);
+    fp.journal.recording = false;
+    tv::App app(fp.Roles());
     fp.SetEventSink(&app);
     app.S.LogFile = u"C:\\Tools\\tv.log";
     fp.files[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);

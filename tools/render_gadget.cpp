@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     tv::fake::FakePlatform fp;
     fp.SetPower(static_cast<std::uint8_t>(o.ac), static_cast<std::uint8_t>(o.per),
                 static_cast<std::uint32_t>(o.time));
-    tv::App app(fp);
+    tv::App app(fp.Roles());
     fp.SetEventSink(&app);
     if (!app.Form1_Load()) return 1;
 

@@ -29,88 +29,88 @@ void PublishStatus(AppContext& app, const StatusTexts& texts) {
 // Each step tells the platform when it is done; a benchmark build times them.
 bool App::Form1_Load() {
     // 1. Single instance: hide our own title from the search, then hand over.
-    if (P.AnotherInstanceRunning()) {
+    if (P.session.AnotherInstanceRunning()) {
         const std::u16string title = kProductName;
-        P.SetFormCaption(FormId::Form1, u"FormX");
-        P.HandOverToRunningInstance(title);
-        P.EndProcessNow();
+        P.forms.SetFormCaption(FormId::Form1, u"FormX");
+        P.session.HandOverToRunningInstance(title);
+        P.session.EndProcessNow();
         return false;
     }
-    P.StartupStepDone(1);
+    P.session.StartupStepDone(1);
     // 2. File paths from the working directory.
-    SetFilePaths(S, P.CurrentDirectory());
-    P.StartupStepDone(2);
+    SetFilePaths(S, P.session.CurrentDirectory());
+    P.session.StartupStepDone(2);
     // 3. Settings into the state and the check marks of the menu window.
     CreateMenuWindow(*this);
     LoadSettings(*this);
-    P.StartupStepDone(3);
+    P.session.StartupStepDone(3);
     // 4. Window size: 102 by 24 pixels, in twips.
     {
-        const double tppX = P.TwipsPerPixelX(), tppY = P.TwipsPerPixelY();
+        const double tppX = P.forms.TwipsPerPixelX(), tppY = P.forms.TwipsPerPixelY();
         const float w = static_cast<float>(1530.0 / (15.0 / tppX));
         const float h = static_cast<float>(360.0 / (15.0 / tppY));
-        P.SetFormWidth(FormId::Form1, static_cast<int>(std::lround(w)));
-        P.SetFormHeight(FormId::Form1, static_cast<int>(std::lround(h)));
+        P.forms.SetFormWidth(FormId::Form1, static_cast<int>(std::lround(w)));
+        P.forms.SetFormHeight(FormId::Form1, static_cast<int>(std::lround(h)));
     }
-    P.StartupStepDone(4);
+    P.session.StartupStepDone(4);
     // 5. Screen size in twips.
-    S.ScrW = P.ScreenWidthTwips();
-    S.ScrH = P.ScreenHeightTwips();
-    P.StartupStepDone(5);
+    S.ScrW = P.forms.ScreenWidthTwips();
+    S.ScrH = P.forms.ScreenHeightTwips();
+    P.session.StartupStepDone(5);
     // 6. Tooltip.
     CreateToolTip(*this);
-    P.StartupStepDone(6);
+    P.session.StartupStepDone(6);
     // 7. First power sample.
     TakeSample(*this, SampleVariant::Startup);
-    P.StartupStepDone(7);
+    P.session.StartupStepDone(7);
     // 8. Sprite sheet and the first full drawing.
-    P.AttachBackBuffer(&BackBuffer);
+    P.gadget.AttachBackBuffer(&BackBuffer);
     // Refilled in place: a new buffer would leave the old one's 47 KiB freed
     // but still resident in the heap for the whole run.
     Picture1.width = kCanvasWidth;
     Picture1.height = kCanvasHeight;
-    Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.SystemWindowColor());
+    Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.gadget.SystemWindowColor());
     PublishStatus(*this, LoadSkin(*this));
-    P.StartupStepDone(8);
+    P.session.StartupStepDone(8);
     // 9. Power log.
     OpenLog(*this, LogFileAction::Open);
-    P.StartupStepDone(9);
+    P.session.StartupStepDone(9);
     // 10. Position check.
     ClampStartPosition(*this);
-    P.StartupStepDone(10);
+    P.session.StartupStepDone(10);
     // 11. Tray record and icon.
     FillTrayRecord(*this);
     UpdateTrayIcon(*this);
-    if (P.IsChecked(MenuItem::Zyou)) {
-        P.NotifyIcon(TrayOp::Add, S.TrayNid);
-        P.HideForm(FormId::Form1);
+    if (P.menu.IsChecked(MenuItem::Zyou)) {
+        P.tray.NotifyIcon(TrayOp::Add, S.TrayNid);
+        P.forms.HideForm(FormId::Form1);
     }
-    P.StartupStepDone(11);
+    P.session.StartupStepDone(11);
     // 12. Features that depend on the system's version.
-    S.OsVer = P.GetVersion();
+    S.OsVer = P.machine.GetVersion();
     if (S.OsVer.major > 5) {
         ApplyStartTransparency(*this);
-        if (S.OsVer.minor != 0) P.SetEnabled(MenuItem::HardP, true);
-        P.SetEnabled(MenuItem::PcLock, true);
+        if (S.OsVer.minor != 0) P.menu.SetEnabled(MenuItem::HardP, true);
+        P.menu.SetEnabled(MenuItem::PcLock, true);
     }
-    P.StartupStepDone(12);
+    P.session.StartupStepDone(12);
     // 13. First log entry.
     LogEvent(*this, LogCode::AppStart);
-    P.StartupStepDone(13);
+    P.session.StartupStepDone(13);
     // 14, 15. Hot keys, then the procedure that receives them.
     RegisterHotKeys(*this);
-    P.StartupStepDone(14);
+    P.session.StartupStepDone(14);
     HookGadget(*this);
-    P.StartupStepDone(15);
+    P.session.StartupStepDone(15);
     // 16 to 19.
     S.Dragging = kNotDragging;
-    P.StartupStepDone(16);
+    P.session.StartupStepDone(16);
     MakeTopmost(*this, FormId::Form1);
-    P.StartupStepDone(17);
-    if (!P.IsChecked(MenuItem::Zyou)) P.ShowForm(FormId::Form1);
-    P.StartupStepDone(18);
-    P.SetTimer1(true, kTimerIntervalMs);
-    P.StartupStepDone(19);
+    P.session.StartupStepDone(17);
+    if (!P.menu.IsChecked(MenuItem::Zyou)) P.forms.ShowForm(FormId::Form1);
+    P.session.StartupStepDone(18);
+    P.session.SetTimer1(true, kTimerIntervalMs);
+    P.session.StartupStepDone(19);
     return true;
 }
 
@@ -121,16 +121,16 @@ void App::Timer1_Timer() {
     if (acChanged) {
         DrawAcMark(*this, S.AcStat);
         PublishStatus(*this, DrawStatus(*this));
-        if (P.IsChecked(MenuItem::Zyou)) P.NotifyIcon(TrayOp::Modify, S.TrayNid);
+        if (P.menu.IsChecked(MenuItem::Zyou)) P.tray.NotifyIcon(TrayOp::Modify, S.TrayNid);
     }
     if (perChanged) {
         PublishStatus(*this, DrawStatus(*this));
         UpdateTrayIcon(*this);
     }
     RefreshTray(*this);
-    P.RefreshForm(FormId::Form1);
+    P.gadget.RefreshForm(FormId::Form1);
     if (perChanged || acChanged) LogEvent(*this, LogCode::Logging);
-    if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.IsChecked(MenuItem::BLM) &&
+    if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.menu.IsChecked(MenuItem::BLM) &&
         (S.BattPer == 50 || S.BattPer == 30 || S.BattPer == 15)) {
         ShowLowBatteryNotice(*this, S.BattPer);
     }
@@ -144,7 +144,7 @@ void App::Form1_QueryUnload() {
     UnregisterHotKeys(*this);
     UnhookGadget(*this);
     SaveSettings(*this);
-    P.SetChecked(MenuItem::LK, false);
+    P.menu.SetChecked(MenuItem::LK, false);
     LogEvent(*this, LogCode::AppEnd);
     OpenLog(*this, LogFileAction::Close);
     Form2_Unload(*this);
@@ -183,7 +183,7 @@ void App::Form1_KeyUp(int keyCode, int shift) {
 // Started again while this instance runs: a gadget in the tray comes back
 // as a left click on its icon brings it, and a shown one is left as it is.
 void App::AnotherStartAsked() {
-    if (P.IsChecked(MenuItem::Zyou)) tv::TrayCallback(*this, win::WM_LBUTTONUP);
+    if (P.menu.IsChecked(MenuItem::Zyou)) tv::TrayCallback(*this, win::WM_LBUTTONUP);
 }
 
 void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }

@@ -15,7 +15,7 @@ constexpr int kTimerIntervalMs = 2300;
 void PublishStatus(AppContext& app, const StatusTexts& texts);
 
 struct App final : AppContext, EventSink {
-    explicit App(Platform& platform) : AppContext(platform) {}
+    explicit App(const Platform& platform) : AppContext(platform) {}
 
     // Startup (the Load event of Form1). Returns false when this is a second
     // instance and the process is to end.

@@ -99,7 +99,7 @@ MenuHandler MenuClickHandler(MenuItem item) {
     return kRows[index - 1].click;
 }
 
-void CreateMenuWindow(AppContext& app) { app.P.CreateMenuWindow(MenuTable()); }
+void CreateMenuWindow(AppContext& app) { app.P.menu.CreateMenuWindow(MenuTable()); }
 
 // Either mouse button may choose an item. The start-with-Windows mark is read
 // from the Startup folder each time, since the user may have removed or moved
@@ -107,9 +107,9 @@ void CreateMenuWindow(AppContext& app) { app.P.CreateMenuWindow(MenuTable()); }
 void ShowCommandMenu(AppContext& app, MenuOpenedBy by) {
     RefreshAutoStartMark(app);
     if (by == MenuOpenedBy::Keyboard)
-        app.P.ShowPopupMenuAtForm(win::TPM_RIGHTBUTTON, FormId::Form1);
+        app.P.menu.ShowPopupMenuAtForm(win::TPM_RIGHTBUTTON, FormId::Form1);
     else
-        app.P.ShowPopupMenu(win::TPM_RIGHTBUTTON);
+        app.P.menu.ShowPopupMenu(win::TPM_RIGHTBUTTON);
 }
 
 void Menu_Click(AppContext& app, MenuItem item) {

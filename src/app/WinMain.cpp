@@ -70,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TV_STEP(timing, "library search");
     tv::win32::Win32Platform platform(instance);
     TV_STEP(timing, "platform");
-    tv::App app(platform);
+    tv::App app(platform.Roles());
     platform.SetEventSink(&app);
 #ifdef TAVOLEN_STARTUP_TIMING
     platform.ObserveStartupSteps(&StartupTiming::LoadStep, &timing);

@@ -2,12 +2,12 @@
 
 namespace tv {
 
-AppContext::AppContext(Platform& platform)
+AppContext::AppContext(const Platform& platform)
     : P(platform), Picture1(kCanvasWidth, kCanvasHeight), BackBuffer(kBackBufferWidth, kBackBufferHeight) {}
 
 void MakeTopmost(AppContext& app, FormId form, FormDesignFn design) {
-    if (design != nullptr && !app.P.FormExists(form)) app.P.CreateForm(form, design());
-    app.P.SetTopmost(form);
+    if (design != nullptr && !app.P.forms.FormExists(form)) app.P.dialogs.CreateForm(form, design());
+    app.P.forms.SetTopmost(form);
 }
 
 }  // namespace tv

@@ -14,9 +14,9 @@ constexpr int kCanvasWidth = 200, kCanvasHeight = 60;  // Picture1
 constexpr int kBackBufferWidth = 102, kBackBufferHeight = 24;
 
 struct AppContext {
-    explicit AppContext(Platform& platform);
+    explicit AppContext(const Platform& platform);
 
-    Platform& P;
+    Platform P;
     State S;
     PixelBuffer Picture1;    // the sprite-sheet canvas
     PixelBuffer BackBuffer;  // the gadget window's persistent image

@@ -28,7 +28,7 @@ const ArrowKey* FindArrowKey(int keyCode) {
 
 // A pinned gadget stays, and a mouse drag owns the place while it lasts.
 bool KeysMayMove(AppContext& app) {
-    return !app.P.IsChecked(MenuItem::HoKo) && app.S.Dragging == kNotDragging;
+    return !app.P.menu.IsChecked(MenuItem::HoKo) && app.S.Dragging == kNotDragging;
 }
 
 }  // namespace
@@ -36,22 +36,22 @@ bool KeysMayMove(AppContext& app) {
 // The gadget has no caption, so a left press anywhere on it starts a move.
 void Placement_MouseDown(AppContext& app, int button, int, int x, int y) {
     if (app.S.DialogOpen == 1) return;
-    if (app.P.IsChecked(MenuItem::HoKo)) return;
+    if (app.P.menu.IsChecked(MenuItem::HoKo)) return;
     if ((button & kLeftButton) == 0) return;
     app.S.DragX = x;
     app.S.DragY = y;
     app.S.Dragging = kDragging;
     // Moves and the release keep coming while the cursor is off the gadget.
-    app.P.SetCapture(FormId::Form1);
+    app.P.gadget.SetCapture(FormId::Form1);
 }
 
 // Screen coordinates of the cursor: the event's own are relative to the
 // window that is being moved.
 void Placement_MouseMove(AppContext& app, int, int, int, int) {
     if (app.S.Dragging == kNotDragging) return;
-    const Point cursor = app.P.GetCursorPos();
-    const Rect client = app.P.GetClientRect(FormId::Form1);
-    app.P.MoveWindowGrabbed(FormId::Form1, cursor, Point{app.S.DragX, app.S.DragY}, client.w, client.h, true);
+    const Point cursor = app.P.gadget.GetCursorPos();
+    const Rect client = app.P.forms.GetClientRect(FormId::Form1);
+    app.P.gadget.MoveWindowGrabbed(FormId::Form1, cursor, Point{app.S.DragX, app.S.DragY}, client.w, client.h, true);
 }
 
 // Any release ends a drag, so a right release during a left drag ends it,
@@ -59,7 +59,7 @@ void Placement_MouseMove(AppContext& app, int, int, int, int) {
 bool Placement_MouseUp(AppContext& app, int button, int, int, int) {
     app.S.LastUpButton = static_cast<std::uint8_t>(button);
     if (app.S.Dragging == kDragging) {
-        app.P.ReleaseCapture();
+        app.P.gadget.ReleaseCapture();
         app.S.Dragging = kNotDragging;
         SnapToScreen(app);
     }
@@ -70,7 +70,7 @@ void Placement_KeyDown(AppContext& app, int keyCode, int shift) {
     const ArrowKey* arrow = FindArrowKey(keyCode);
     if (!arrow || !KeysMayMove(app)) return;
     const int step = (shift & kShiftBit) ? kShiftStep : 1;
-    app.P.NudgeForm(FormId::Form1, arrow->dx * step, arrow->dy * step);
+    app.P.gadget.NudgeForm(FormId::Form1, arrow->dx * step, arrow->dy * step);
 }
 
 void Placement_KeyUp(AppContext& app, int keyCode) {
@@ -81,36 +81,36 @@ void Placement_KeyUp(AppContext& app, int keyCode) {
 // laid flush with that edge. The comparisons are made in single precision on
 // twips; the right and bottom tests see the result of the left and top ones.
 void SnapToScreen(AppContext& app) {
-    const TwipRect r = app.P.GetFormRect(FormId::Form1);
+    const TwipRect r = app.P.forms.GetFormRect(FormId::Form1);
     const float scrW = static_cast<float>(app.S.ScrW), scrH = static_cast<float>(app.S.ScrH);
     float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
     const float width = static_cast<float>(r.width), height = static_cast<float>(r.height);
     if (left < scrW * kSnapMargin) {
         left = 0;
-        app.P.SetFormLeft(FormId::Form1, 0);
+        app.P.forms.SetFormLeft(FormId::Form1, 0);
     }
-    if (left + width > scrW - scrW * kSnapMargin) app.P.SetFormLeft(FormId::Form1, app.S.ScrW - r.width);
+    if (left + width > scrW - scrW * kSnapMargin) app.P.forms.SetFormLeft(FormId::Form1, app.S.ScrW - r.width);
     if (top < scrH * kSnapMargin) {
         top = 0;
-        app.P.SetFormTop(FormId::Form1, 0);
+        app.P.forms.SetFormTop(FormId::Form1, 0);
     }
-    if (top + height > scrH - scrH * kSnapMargin) app.P.SetFormTop(FormId::Form1, app.S.ScrH - r.height);
+    if (top + height > scrH - scrH * kSnapMargin) app.P.forms.SetFormTop(FormId::Form1, app.S.ScrH - r.height);
 }
 
 // Only the top-left corner is tested: a gadget that hangs over the right or
 // bottom edge can still be grabbed.
 void ClampStartPosition(AppContext& app) {
-    const TwipRect r = app.P.GetFormRect(FormId::Form1);
+    const TwipRect r = app.P.forms.GetFormRect(FormId::Form1);
     if (r.left >= app.S.ScrW || r.top >= app.S.ScrH || r.left < 0 || r.top < 0) {
-        app.P.SetFormLeft(FormId::Form1, 0);
-        app.P.SetFormTop(FormId::Form1, 0);
+        app.P.forms.SetFormLeft(FormId::Form1, 0);
+        app.P.forms.SetFormTop(FormId::Form1, 0);
     }
 }
 
 // The layered style replaces the whole extended style rather than joining it.
 void SetFormAlpha(AppContext& app, std::int32_t alpha) {
-    app.P.SetExStyle(FormId::Form1, win::WS_EX_LAYERED);
-    app.P.SetLayeredAlpha(FormId::Form1, static_cast<std::uint8_t>(alpha));
+    app.P.gadget.SetExStyle(FormId::Form1, win::WS_EX_LAYERED);
+    app.P.gadget.SetLayeredAlpha(FormId::Form1, static_cast<std::uint8_t>(alpha));
 }
 
 void Layer_Click(AppContext& app, int n) {
@@ -119,8 +119,8 @@ void Layer_Click(AppContext& app, int n) {
     SetFormAlpha(app, LayerAlpha(n));
     // Fully opaque: an ordinary window again, which the system draws faster.
     if (n == 0)
-        app.P.SetExStyle(FormId::Form1, app.P.GetExStyle(FormId::Form1) & win::WS_EX_LAYERED_CLEAR_MASK);
-    for (int i = 0; i < kLayerLevels; ++i) app.P.SetChecked(LayerItem(i), i == n);
+        app.P.gadget.SetExStyle(FormId::Form1, app.P.gadget.GetExStyle(FormId::Form1) & win::WS_EX_LAYERED_CLEAR_MASK);
+    for (int i = 0; i < kLayerLevels; ++i) app.P.menu.SetChecked(LayerItem(i), i == n);
 }
 
 // Layered windows need a system newer than major version 5; there the level
@@ -128,9 +128,9 @@ void Layer_Click(AppContext& app, int n) {
 void ApplyStartTransparency(AppContext& app) {
     if (app.S.OsVer.major <= 5) return;
     if (app.S.LayerLv >= 1 && app.S.LayerLv < kLayerLevels) SetFormAlpha(app, LayerAlpha(app.S.LayerLv));
-    app.P.SetEnabled(MenuItem::FS, true);
+    app.P.menu.SetEnabled(MenuItem::FS, true);
 }
 
-void HoKo_Click(AppContext& app) { app.P.SetChecked(MenuItem::HoKo, !app.P.IsChecked(MenuItem::HoKo)); }
+void HoKo_Click(AppContext& app) { app.P.menu.SetChecked(MenuItem::HoKo, !app.P.menu.IsChecked(MenuItem::HoKo)); }
 
 }  // namespace tv

@@ -50,23 +50,23 @@ std::int32_t GaugeLevel(std::int32_t battPer) {
 StatusTexts RedrawGadget(AppContext& app) {
     Platform& p = app.P;
     if (app.S.WideView) {
-        p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
+        p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
         CopyFromSheet(app, 0, 0, skin::kFrame.w, skin::kFrame.h, {skin::kFrame.x, skin::kFrame.y}, Rop::SrcCopy);
         // All rows but the last at full width, the last without its two corner pixels.
-        const Rect c = p.GetClientRect(FormId::Form1);
+        const Rect c = p.forms.GetClientRect(FormId::Form1);
         const Rect a{c.x, c.y, c.w - c.x, c.h - 1 - c.y};
         const Rect b{c.x + 1, c.y + 22, c.w - 1 - (c.x + 1), c.h - (c.y + 22)};
-        p.SetWindowRegion(FormId::Form1, a, b);
+        p.gadget.SetWindowRegion(FormId::Form1, a, b);
     } else {
         // The region of an earlier two-row view stays: it covers the whole one-row window.
-        p.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
+        p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
         CopyFromSheet(app, 0, 0, skin::kFrameOneRow.w, skin::kFrameOneRow.h,
                       {skin::kFrameOneRow.x, skin::kFrameOneRow.y}, Rop::SrcCopy);
-        p.SetFormHeight(FormId::Form1, skin::kOneRowHeightTwips);
+        p.forms.SetFormHeight(FormId::Form1, skin::kOneRowHeightTwips);
     }
     StatusTexts texts = DrawStatus(app);
     DrawAcMark(app, app.S.AcStat);
-    p.RefreshForm(FormId::Form1);
+    p.gadget.RefreshForm(FormId::Form1);
     return texts;
 }
 
@@ -97,7 +97,7 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
 // the option on would show a blank field, with no gauge, mark or line.
 StatusTexts LoadSkin(AppContext& app) {
     PixelBuffer bmp;
-    if (app.P.IsChecked(MenuItem::IColor) && app.P.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+    if (app.P.menu.IsChecked(MenuItem::IColor) && app.P.gadget.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
         Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     else
         PaintBuiltInSheet(app.Picture1);
@@ -106,7 +106,7 @@ StatusTexts LoadSkin(AppContext& app) {
 
 StatusTexts ToggleUserSkin(AppContext& app) {
     MakeTopmost(app, FormId::Form1);
-    app.P.SetChecked(MenuItem::IColor, !app.P.IsChecked(MenuItem::IColor));
+    app.P.menu.SetChecked(MenuItem::IColor, !app.P.menu.IsChecked(MenuItem::IColor));
     LoadSkin(app);
     return DrawStatus(app);
 }

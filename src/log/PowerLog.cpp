@@ -29,7 +29,7 @@ void AppendDigits(std::u16string& out, int value, std::size_t width) {
 
 // The date and time in a fixed form, whatever the user's regional settings.
 void AppendLineHead(AppContext& app, std::u16string& line) {
-    const DateTime t = app.P.Now();
+    const DateTime t = app.P.machine.Now();
     AppendDigits(line, t.month, 2);
     line += u'-';
     AppendDigits(line, t.day, 2);
@@ -59,48 +59,48 @@ void AppendLineHead(AppContext& app, std::u16string& line) {
 void WriteLog(AppContext& app) {
     if (app.S.LogHandle == 0) return;
     std::string bytes;
-    if (!app.P.ToAnsi(app.S.LogBuf, bytes)) return;
-    if (app.P.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
-    app.P.SetFileLength(app.S.LogHandle, static_cast<std::int64_t>(bytes.size()));
+    if (!app.P.files.ToAnsi(app.S.LogBuf, bytes)) return;
+    if (app.P.files.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
+    app.P.files.SetFileLength(app.S.LogHandle, static_cast<std::int64_t>(bytes.size()));
 }
 
 // A second start within the same second finds its stamp taken; it moves the
 // log to the next free "-n" name instead of failing and leaving the log
 // closed. With no free name at all the log stays where it is and grows.
 FileError RotateLog(AppContext& app) {
-    const DateTime now = app.P.Now();
+    const DateTime now = app.P.machine.Now();
     for (int clash = 0; clash <= kMaxRotationClash; ++clash) {
         const std::u16string target = RotatedLogName(app.S.LogFile, now, clash);
-        if (!app.P.FileExists(target)) return app.P.RenameFile(app.S.LogFile, target);
+        if (!app.P.files.FileExists(target)) return app.P.files.RenameFile(app.S.LogFile, target);
     }
     return FileError::None;
 }
 
 void OpenExistingLog(AppContext& app) {
     FileError error = FileError::None;
-    if (app.P.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
+    if (app.P.files.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
     FileHandle handle = 0;
-    if (error == FileError::None) error = app.P.OpenFileRW(app.S.LogFile, handle);
+    if (error == FileError::None) error = app.P.files.OpenFileRW(app.S.LogFile, handle);
     if (error == FileError::None) {
         std::string bytes;
-        error = app.P.ReadWholeFile(handle, bytes);
+        error = app.P.files.ReadWholeFile(handle, bytes);
         // A write that stopped after it made room left filler after the old lines.
         bytes.erase(bytes.find_last_not_of(kReservedFill) + 1);
         std::u16string text;
-        if (error == FileError::None && app.P.FromAnsi(bytes, text)) {
+        if (error == FileError::None && app.P.files.FromAnsi(bytes, text)) {
             app.S.LogBuf = std::move(text);
             app.S.LogHandle = handle;
         } else {
             // Writing over a log that could not be read, or not decoded,
             // would destroy it.
-            app.P.CloseFile(handle);
+            app.P.files.CloseFile(handle);
         }
     }
     // Held by another process: the log items are of no use for this run.
     if (error == FileError::PermissionDenied) {
-        app.P.SetEnabled(MenuItem::LK, false);
-        app.P.SetEnabled(MenuItem::BL, false);
-        app.P.SetEnabled(MenuItem::LogOpen, false);
+        app.P.menu.SetEnabled(MenuItem::LK, false);
+        app.P.menu.SetEnabled(MenuItem::BL, false);
+        app.P.menu.SetEnabled(MenuItem::LogOpen, false);
     }
 }
 
@@ -119,23 +119,23 @@ std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& whe
 
 void OpenLog(AppContext& app, LogFileAction action) {
     if (action == LogFileAction::Close) {
-        if (app.S.LogHandle != 0) app.P.CloseFile(app.S.LogHandle);
+        if (app.S.LogHandle != 0) app.P.files.CloseFile(app.S.LogHandle);
         app.S.LogHandle = 0;
         return;
     }
-    if (app.P.FileExists(app.S.LogFile)) {
+    if (app.P.files.FileExists(app.S.LogFile)) {
         OpenExistingLog(app);
         return;
     }
     FileHandle handle = 0;
-    if (app.P.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
+    if (app.P.files.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
 }
 
 void LogEvent(AppContext& app, LogCode code) {
     // "Log End" passes: logging has just been switched off when it arrives.
-    const bool usable = app.P.IsEnabled(MenuItem::BL) || app.P.IsEnabled(MenuItem::LK);
-    if (!app.P.IsChecked(MenuItem::BL) || !usable) {
-        app.P.SetEnabled(MenuItem::LK, false);
+    const bool usable = app.P.menu.IsEnabled(MenuItem::BL) || app.P.menu.IsEnabled(MenuItem::LK);
+    if (!app.P.menu.IsChecked(MenuItem::BL) || !usable) {
+        app.P.menu.SetEnabled(MenuItem::LK, false);
         if (code != LogCode::LogEnd) return;
     }
     const auto index = static_cast<std::int32_t>(code);
@@ -147,7 +147,7 @@ void LogEvent(AppContext& app, LogCode code) {
         line += u"\r\n";
         app.S.LogBuf.insert(0, line);
     }
-    if (!app.P.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) WriteLog(app);
+    if (!app.P.menu.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) WriteLog(app);
 }
 
 }  // namespace tv

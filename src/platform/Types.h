@@ -85,6 +85,7 @@ struct TrayRecord {
 enum class FileError : std::uint8_t { None, NotFound, PermissionDenied, Other };
 
 using FileHandle = std::intptr_t;   // 0 is "no file"
+using NativeHandle = std::uintptr_t;  // opaque to the logic; 0 is none
 
 // WriteFromStart makes sure of the room for a text longer than the file by
 // filling the part past the old end with this byte, and then writes the text

@@ -39,14 +39,14 @@ std::int32_t LayerLvOf(const std::u16string& text) {
 
 void Apply(AppContext& app, const SettingKey& k, const std::u16string& text) {
     switch (k.field) {
-        case SettingField::FormLeft: app.P.SetFormLeft(FormId::Form1, PositionOf(text)); break;
-        case SettingField::FormTop: app.P.SetFormTop(FormId::Form1, PositionOf(text)); break;
+        case SettingField::FormLeft: app.P.forms.SetFormLeft(FormId::Form1, PositionOf(text)); break;
+        case SettingField::FormTop: app.P.forms.SetFormTop(FormId::Form1, PositionOf(text)); break;
         case SettingField::UserName: app.S.UserName = text; break;
-        case SettingField::CheckMark: app.P.SetChecked(k.item, ReadBoolean(text)); break;
+        case SettingField::CheckMark: app.P.menu.SetChecked(k.item, ReadBoolean(text)); break;
         case SettingField::AgingRate: app.S.AgingRate = ToInt16(ReadNumber(text)).value_or(0); break;
         case SettingField::LayerLv:
             app.S.LayerLv = LayerLvOf(text);
-            app.P.SetChecked(LayerItem(app.S.LayerLv), true);
+            app.P.menu.SetChecked(LayerItem(app.S.LayerLv), true);
             break;
         case SettingField::WideView: app.S.WideView = ReadBoolean(text); break;
     }
@@ -54,10 +54,10 @@ void Apply(AppContext& app, const SettingKey& k, const std::u16string& text) {
 
 std::u16string TextOf(AppContext& app, const SettingKey& k) {
     switch (k.field) {
-        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).left));
-        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.GetFormRect(FormId::Form1).top));
+        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.forms.GetFormRect(FormId::Form1).left));
+        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.forms.GetFormRect(FormId::Form1).top));
         case SettingField::UserName: return app.S.UserName;
-        case SettingField::CheckMark: return BooleanText(app.P.IsChecked(k.item));
+        case SettingField::CheckMark: return BooleanText(app.P.menu.IsChecked(k.item));
         case SettingField::AgingRate: return IntegerText(app.S.AgingRate);
         case SettingField::LayerLv: return IntegerText(app.S.LayerLv);
         case SettingField::WideView: return BooleanText(app.S.WideView);
@@ -69,7 +69,7 @@ std::u16string TextOf(AppContext& app, const SettingKey& k) {
 
 std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
                             const std::u16string& defaultText) {
-    std::u16string text = app.P.GetProfileString(section, key, defaultText, app.S.IniFile);
+    std::u16string text = app.P.profile.GetProfileString(section, key, defaultText, app.S.IniFile);
     if (const auto nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
     return text;
 }
@@ -83,12 +83,12 @@ void LoadSettings(AppContext& app) {
 // reach the file together, so a disk that fills up halfway leaves the old
 // file whole instead of a file cut short or half new.
 void SaveSettings(AppContext& app) {
-    app.P.BeginProfileUpdate(app.S.IniFile);
+    app.P.profile.BeginProfileUpdate(app.S.IniFile);
     for (std::size_t index : kSaveOrder) {
         const SettingKey& k = kSettingKeys[index];
-        app.P.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
+        app.P.profile.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
     }
-    app.P.CommitProfileUpdate(app.S.IniFile);
+    app.P.profile.CommitProfileUpdate(app.S.IniFile);
 }
 
 }  // namespace tv

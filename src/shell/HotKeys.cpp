@@ -9,8 +9,8 @@ namespace {
 
 using HotKeyAction = void (*)(AppContext&);
 
-void OpenComputerManagement(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
-void OpenNotepad(AppContext& app) { app.P.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
+void OpenComputerManagement(AppContext& app) { app.P.shell.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
+void OpenNotepad(AppContext& app) { app.P.shell.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
 
 struct HotKeyRow {
     std::size_t slot;
@@ -37,23 +37,23 @@ std::int32_t Widened(const AppContext& app, std::size_t slot) { return app.S.Hot
 
 void RegisterHotKeys(AppContext& app) {
     for (const HotKeyRow& row : kHotKeys)
-        if (row.atomName) app.S.HotKeyId[row.slot] = static_cast<std::int16_t>(app.P.GlobalAddAtom(row.atomName));
+        if (row.atomName) app.S.HotKeyId[row.slot] = static_cast<std::int16_t>(app.P.hotKeys.GlobalAddAtom(row.atomName));
     for (const HotKeyRow& row : kHotKeys)
-        app.P.RegisterHotKey(FormId::Form1, Widened(app, row.slot), win::MOD_WIN, row.vk);
+        app.P.hotKeys.RegisterHotKey(FormId::Form1, Widened(app, row.slot), win::MOD_WIN, row.vk);
 }
 
 void UnregisterHotKeys(AppContext& app) {
     for (const HotKeyRow& row : kHotKeys)
-        if (row.atomName) app.P.UnregisterHotKey(FormId::Form1, Widened(app, row.slot));
+        if (row.atomName) app.P.hotKeys.UnregisterHotKey(FormId::Form1, Widened(app, row.slot));
     for (const HotKeyRow& row : kHotKeys)
-        if (row.atomName) app.P.GlobalDeleteAtom(static_cast<std::uint16_t>(app.S.HotKeyId[row.slot]));
+        if (row.atomName) app.P.hotKeys.GlobalDeleteAtom(static_cast<std::uint16_t>(app.S.HotKeyId[row.slot]));
 }
 
-void HookGadget(AppContext& app) { app.S.OldWndProc = app.P.HookGadget(FormId::Form1); }
+void HookGadget(AppContext& app) { app.S.OldWndProc = app.P.hotKeys.HookGadget(FormId::Form1); }
 
 // OldWndProc keeps its value: messages that still arrive are passed on to it.
 void UnhookGadget(AppContext& app) {
-    if (app.S.OldWndProc != 0) app.P.UnhookGadget(FormId::Form1, app.S.OldWndProc);
+    if (app.S.OldWndProc != 0) app.P.hotKeys.UnhookGadget(FormId::Form1, app.S.OldWndProc);
 }
 
 // The platform passes every message on to the previous procedure after this

@@ -23,7 +23,7 @@ constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-void CloseForm4(AppContext& app) { app.P.CloseForm(kForm); }
+void CloseForm4(AppContext& app) { app.P.forms.CloseForm(kForm); }
 
 }  // namespace
 
@@ -53,35 +53,35 @@ void ShowAgingDialog(AppContext& app) {
     MakeTopmost(app, kForm, &Form4Design);
     // Without its window the flag would stop drags, the mouse menu and the
     // tray icon for the rest of the run.
-    if (!app.P.FormExists(kForm)) return;
+    if (!app.P.forms.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.S.DialogMode = DialogKind::AgingRate;
-    app.P.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
-    app.P.SetFormCaption(kForm, kAgingTitle);
-    app.P.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
-    app.P.ShowForm(kForm);
+    app.P.dialogs.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
+    app.P.forms.SetFormCaption(kForm, kAgingTitle);
+    app.P.dialogs.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
+    app.P.forms.ShowForm(kForm);
 }
 
 void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
     MakeTopmost(app, kForm, &Form4Design);
-    if (!app.P.FormExists(kForm)) return;
+    if (!app.P.forms.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
     app.S.DialogMode = DialogKind::Notice;
     // The label keeps its size, so the smaller window cuts it off.
-    app.P.MoveControl(kForm, Ctl::Label1, 180, 180);
-    app.P.SetFormWidth(kForm, 2400);
-    app.P.SetFormHeight(kForm, 1400);
-    app.P.SetControlVisible(kForm, Ctl::Text1, false);
-    app.P.SetControlVisible(kForm, Ctl::Command2, false);
-    app.P.MoveControl(kForm, Ctl::Command1, 530, 530);
-    app.P.SetFormCaption(kForm, kNoticeTitle);
-    app.P.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
+    app.P.dialogs.MoveControl(kForm, Ctl::Label1, 180, 180);
+    app.P.forms.SetFormWidth(kForm, 2400);
+    app.P.forms.SetFormHeight(kForm, 1400);
+    app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false);
+    app.P.dialogs.SetControlVisible(kForm, Ctl::Command2, false);
+    app.P.dialogs.MoveControl(kForm, Ctl::Command1, 530, 530);
+    app.P.forms.SetFormCaption(kForm, kNoticeTitle);
+    app.P.dialogs.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     // Someone typing in another program would otherwise type into the notice,
     // and an Enter would close it unread: it comes up on top and waits there.
-    if (app.P.AnotherProgramHasKeyboard())
-        app.P.ShowFormWithoutActivating(kForm);
+    if (app.P.gadget.AnotherProgramHasKeyboard())
+        app.P.forms.ShowFormWithoutActivating(kForm);
     else
-        app.P.ShowForm(kForm);
+        app.P.forms.ShowForm(kForm);
 }
 
 // However long the fraction, the number is the nearest double, so a pasted
@@ -95,14 +95,14 @@ std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
 }
 
 void CommitAgingRate(AppContext& app) {
-    const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
+    const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
     if (text.empty()) return;
     const std::optional<std::int16_t> rate = AgingRateFromText(text);
     if (!rate) {
         // No message: the entry is selected so that the user can type over it.
         // In the notice layout the box is hidden and the focus simply fails.
-        app.P.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
-        app.P.SetFocus(kForm, Ctl::Text1);
+        app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
+        app.P.dialogs.SetFocus(kForm, Ctl::Text1);
         return;
     }
     app.S.AgingRate = *rate;
@@ -111,10 +111,10 @@ void CommitAgingRate(AppContext& app) {
 }
 
 void Form4_GotFocus(AppContext& app) {
-    app.P.SetControlStyle(kForm, Ctl::Text1, app.P.GetControlStyle(kForm, Ctl::Text1) | win::ES_NUMBER);
-    const int length = static_cast<int>(app.P.GetControlText(kForm, Ctl::Text1).size());
-    app.P.SelectText(kForm, Ctl::Text1, 0, length);
-    if (!app.P.SetFocus(kForm, Ctl::Text1)) app.P.SetFocus(kForm, Ctl::Command1);
+    app.P.dialogs.SetControlStyle(kForm, Ctl::Text1, app.P.dialogs.GetControlStyle(kForm, Ctl::Text1) | win::ES_NUMBER);
+    const int length = static_cast<int>(app.P.dialogs.GetControlText(kForm, Ctl::Text1).size());
+    app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, length);
+    if (!app.P.dialogs.SetFocus(kForm, Ctl::Text1)) app.P.dialogs.SetFocus(kForm, Ctl::Command1);
 }
 
 void Form4_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
@@ -145,7 +145,7 @@ bool Form4_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
 
 void CloseDialogsForExit(AppContext& app) {
     for (FormId form : {FormId::Form3, FormId::Form4})
-        if (app.P.FormExists(form)) app.P.CloseForm(form);
+        if (app.P.forms.FormExists(form)) app.P.forms.CloseForm(form);
 }
 
 }  // namespace tv

@@ -7,14 +7,14 @@ namespace tv {
 
 namespace {
 
-void Toggle(AppContext& app, MenuItem item) { app.P.SetChecked(item, !app.P.IsChecked(item)); }
+void Toggle(AppContext& app, MenuItem item) { app.P.menu.SetChecked(item, !app.P.menu.IsChecked(item)); }
 
 }  // namespace
 
 // System programs are named by their full path, so that a file of the same
 // name in the working directory is never started in their place.
 std::u16string SystemProgramPath(AppContext& app, std::u16string_view fileName) {
-    std::u16string path = app.P.SystemDirectory();
+    std::u16string path = app.P.session.SystemDirectory();
     path += u'\\';
     path += fileName;
     return path;
@@ -31,16 +31,16 @@ std::u16string ControlPanelCommandLine(AppContext& app, std::u16string_view modu
 }
 
 void DenP_Click(AppContext& app) {
-    app.P.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
+    app.P.shell.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
 }
 
 void HardP_Click(AppContext& app) {
-    app.P.RunCommandLine(ControlPanelCommandLine(app, u"hotplug.dll"), win::SW_SHOWMINIMIZED);
+    app.P.shell.RunCommandLine(ControlPanelCommandLine(app, u"hotplug.dll"), win::SW_SHOWMINIMIZED);
 }
 
-void PcLock_Click(AppContext& app) { app.P.LockWorkStation(); }
+void PcLock_Click(AppContext& app) { app.P.shell.LockWorkStation(); }
 
-void ScrK_Click(AppContext& app) { app.P.SendScreenSaveCommand(); }
+void ScrK_Click(AppContext& app) { app.P.shell.SendScreenSaveCommand(); }
 
 // The item is hidden; choosing it does nothing.
 void Syouden_Click(AppContext&) {}
@@ -48,23 +48,23 @@ void Syouden_Click(AppContext&) {}
 // The mark changes before the event is logged: the log decides from the marks
 // whether a line is held back or written at once.
 void LK_Click(AppContext& app) {
-    if (app.P.IsChecked(MenuItem::LK)) {
-        app.P.SetChecked(MenuItem::LK, false);
+    if (app.P.menu.IsChecked(MenuItem::LK)) {
+        app.P.menu.SetChecked(MenuItem::LK, false);
         LogEvent(app, LogCode::CacheOff);
     } else {
-        app.P.SetChecked(MenuItem::LK, true);
+        app.P.menu.SetChecked(MenuItem::LK, true);
         LogEvent(app, LogCode::CacheOn);
     }
 }
 
 void BL_Click(AppContext& app) {
-    if (app.P.IsChecked(MenuItem::BL)) {
-        app.P.SetChecked(MenuItem::BL, false);
-        app.P.SetEnabled(MenuItem::LK, false);
+    if (app.P.menu.IsChecked(MenuItem::BL)) {
+        app.P.menu.SetChecked(MenuItem::BL, false);
+        app.P.menu.SetEnabled(MenuItem::LK, false);
         LogEvent(app, LogCode::LogEnd);
     } else {
-        app.P.SetChecked(MenuItem::BL, true);
-        app.P.SetEnabled(MenuItem::LK, true);
+        app.P.menu.SetChecked(MenuItem::BL, true);
+        app.P.menu.SetEnabled(MenuItem::LK, true);
         LogEvent(app, LogCode::LogStart);
     }
 }
@@ -77,32 +77,32 @@ void BLM_Click(AppContext& app) { Toggle(app, MenuItem::BLM); }
 // which then shows nothing.
 void ReadmeOpen_Click(AppContext& app) {
     const std::u16string here = app.S.AppDir + u"\\readme.txt";
-    const std::u16string programDirectory = app.P.ProgramDirectory();
+    const std::u16string programDirectory = app.P.session.ProgramDirectory();
     const std::u16string besideProgram = programDirectory + u"\\readme.txt";
-    const bool useBeside = !app.P.FileExists(here) && !programDirectory.empty() && app.P.FileExists(besideProgram);
-    app.P.ShellOpen(useBeside ? besideProgram : here);
+    const bool useBeside = !app.P.files.FileExists(here) && !programDirectory.empty() && app.P.files.FileExists(besideProgram);
+    app.P.shell.ShellOpen(useBeside ? besideProgram : here);
 }
 
 // The event first, so that the file opened holds every line so far.
 void LogOpen_Click(AppContext& app) {
     LogEvent(app, LogCode::LogFileOpen);
-    app.P.ShellOpen(app.S.AppDir + u"\\tv.log");
+    app.P.shell.ShellOpen(app.S.AppDir + u"\\tv.log");
 }
 
-void OfSite_Click(AppContext& app) { app.P.ShellOpen(TAVOLEN_OFFICIAL_SITE); }
+void OfSite_Click(AppContext& app) { app.P.shell.ShellOpen(TAVOLEN_OFFICIAL_SITE); }
 
 // The shortcut in the Startup folder is the setting itself; tv.ini keeps no
 // copy. Its "Start in" is the folder the program runs in now, so a start with
 // Windows finds the same tv.ini and tv.log. The state is read again rather
 // than taken from the mark, which may be older than the folder's content.
 void AutoStart_Click(AppContext& app) {
-    app.P.SetStartupShortcut(!app.P.StartupShortcutPointsHere(), app.P.CurrentDirectory());
+    app.P.shell.SetStartupShortcut(!app.P.shell.StartupShortcutPointsHere(), app.P.session.CurrentDirectory());
     RefreshAutoStartMark(app);
 }
 
-void RefreshAutoStartMark(AppContext& app) { app.P.SetChecked(MenuItem::AutoStart, app.P.StartupShortcutPointsHere()); }
+void RefreshAutoStartMark(AppContext& app) { app.P.menu.SetChecked(MenuItem::AutoStart, app.P.shell.StartupShortcutPointsHere()); }
 
 // Closing the gadget runs the shutdown sequence.
-void End_Click(AppContext& app) { app.P.CloseForm(FormId::Form1); }
+void End_Click(AppContext& app) { app.P.forms.CloseForm(FormId::Form1); }
 
 }  // namespace tv

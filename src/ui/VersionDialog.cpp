@@ -12,7 +12,7 @@ constexpr char16_t kNoName[] = u"なし";
 
 bool ClosesDialog(int keyAscii) { return keyAscii == win::VK_RETURN || keyAscii == win::VK_ESCAPE; }
 
-void HideEditBox(AppContext& app) { app.P.SetControlVisible(kForm, Ctl::Text1, false); }
+void HideEditBox(AppContext& app) { app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false); }
 
 }  // namespace
 
@@ -42,39 +42,39 @@ void ShowVersionDialog(AppContext& app) {
     MakeTopmost(app, kForm, &Form3Design);
     // Without its window the flag would stop drags, the mouse menu and the
     // tray icon for the rest of the run.
-    if (!app.P.FormExists(kForm)) return;
+    if (!app.P.forms.FormExists(kForm)) return;
     app.S.DialogOpen = 1;
-    app.P.ShowForm(kForm);
+    app.P.forms.ShowForm(kForm);
 }
 
-void Form3_Load(AppContext& app) { app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
+void Form3_Load(AppContext& app) { app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
 
-void Form3_Activate(AppContext& app) { app.P.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
+void Form3_Activate(AppContext& app) { app.P.dialogs.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
 
 // A refused focus change is ignored.
-void Form3_GotFocus(AppContext& app) { app.P.SetFocus(kForm, Ctl::Command1); }
+void Form3_GotFocus(AppContext& app) { app.P.dialogs.SetFocus(kForm, Ctl::Command1); }
 
 void Form3_KeyPress(AppContext& app, int keyAscii) {
-    if (ClosesDialog(keyAscii)) app.P.CloseForm(kForm);
+    if (ClosesDialog(keyAscii)) app.P.forms.CloseForm(kForm);
 }
 
 void Form3_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
 
 void Form3_ControlClick(AppContext& app, Ctl control) {
-    if (control == Ctl::Command1) app.P.CloseForm(kForm);
+    if (control == Ctl::Command1) app.P.forms.CloseForm(kForm);
 }
 
 // The label toggles the edit box; hiding it again drops the edit.
 void Form3_ControlDblClick(AppContext& app, Ctl control) {
     if (control != Ctl::Label7) return;
-    if (app.P.IsControlVisible(kForm, Ctl::Text1)) {
+    if (app.P.dialogs.IsControlVisible(kForm, Ctl::Text1)) {
         HideEditBox(app);
         return;
     }
-    app.P.SetControlVisible(kForm, Ctl::Text1, true);
-    app.P.SetControlText(kForm, Ctl::Text1, app.S.UserName);
-    app.P.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(app.S.UserName.size()));
-    app.P.SetFocus(kForm, Ctl::Text1);
+    app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, true);
+    app.P.dialogs.SetControlText(kForm, Ctl::Text1, app.S.UserName);
+    app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(app.S.UserName.size()));
+    app.P.dialogs.SetFocus(kForm, Ctl::Text1);
 }
 
 // The focus reaching OK ends an edit that Enter did not confirm.
@@ -86,14 +86,14 @@ void Form3_ControlGotFocus(AppContext& app, Ctl control) {
 // program's; Esc there is ordinary editing and leaves the dialog open.
 bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
-        const std::u16string text = app.P.GetControlText(kForm, Ctl::Text1);
+        const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
         app.S.UserName = text.empty() ? kNoName : text;
-        app.P.SetControlText(kForm, Ctl::Label8, app.S.UserName);
+        app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName);
         HideEditBox(app);
         return true;
     }
     if (control == Ctl::Command1 && ClosesDialog(keyAscii)) {
-        app.P.CloseForm(kForm);
+        app.P.forms.CloseForm(kForm);
         return true;
     }
     return false;

@@ -53,7 +53,7 @@ TEST(IdleTick, AllocatesNoMemory) {
     };
     for (const Case& c : {Case{"gadget shown", false, false}, Case{"tray mode, logging on", true, true}}) {
         test::Gadget g;
-        g.fp.recording = false;
+        g.fp.journal.recording = false;
         if (c.trayMode) g.Ini("[TRAY]\r\nIN=TRUE\r\n[BCONF]\r\nBLOG=TRUE\r\n");
         g.fp.SetPower(0, 54, 5000);
         g.Start();

@@ -8,7 +8,7 @@ namespace {
 
 TEST(App, StartsAndEndsOverTheFakePlatform) {
     fake::FakePlatform fp;
-    App app(fp);
+    App app(fp.Roles());
     fp.SetEventSink(&app);
     ASSERT_TRUE(app.Form1_Load());
     EXPECT_TRUE(fp.timerEnabled);

@@ -115,7 +115,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         g.Start();
         g.fp.Item(MenuItem::HoKo).checked = c.pinned;
         g.app.S.DialogOpen = c.dialogOpen;
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         bool captured = false;
         for (const Step& s : c.steps) {
             switch (s.kind) {
@@ -134,7 +134,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         EXPECT_EQ(r.left, c.after.left);
         EXPECT_EQ(r.top, c.after.top);
         EXPECT_EQ(r.width, 1530);
-        EXPECT_EQ(g.fp.Only({"ShowPopupMenu"}).size(), c.menu ? 1u : 0u);
+        EXPECT_EQ(g.fp.journal.Only({"ShowPopupMenu"}).size(), c.menu ? 1u : 0u);
         EXPECT_EQ(g.app.S.Dragging, kNotDragging);
         EXPECT_FALSE(g.fp.captured);
         EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);

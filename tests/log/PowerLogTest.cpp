@@ -19,7 +19,7 @@ constexpr char kHead[] = "05-01-2016 12:34:56,";
 
 struct PowerLogTest : ::testing::Test {
     fake::FakePlatform fp;
-    App app{fp};
+    App app{fp.Roles()};
 
     PowerLogTest() {
         app.S.LogFile = kLog;
@@ -33,7 +33,7 @@ struct PowerLogTest : ::testing::Test {
         fp.Item(MenuItem::LK).checked = atExit;
         OpenLog(app, LogFileAction::Open);
     }
-    std::size_t Writes() const { return fp.Only({"WriteFromStart"}).size(); }
+    std::size_t Writes() const { return fp.journal.Only({"WriteFromStart"}).size(); }
 };
 
 TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
@@ -49,7 +49,7 @@ TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.LogFile = kLog;
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
@@ -74,7 +74,7 @@ TEST_F(PowerLogTest, PutsNewLinesInFrontOfTheOldOnesThroughOneOpenFile) {
     app.S.BattPer = 86;
     LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 86,Logging\r\n" + kHead + "AC, 87,App Start\r\n" + old);
-    EXPECT_EQ(fp.Only({"OpenFileRW"}).size(), 1u);
+    EXPECT_EQ(fp.journal.Only({"OpenFileRW"}).size(), 1u);
     EXPECT_EQ(fp.OpenFileCount(), 1u);
 
     OpenLog(app, LogFileAction::Close);
@@ -95,7 +95,7 @@ TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
 TEST_F(PowerLogTest, RotatesOnlyALogAbove25000Bytes) {
     for (std::size_t size : {std::size_t{25000}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog].bytes = old;
@@ -118,7 +118,7 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
     const char16_t* names[] = {kRotated, u"C:\\Tools\\tv160501123456-1.log", u"C:\\Tools\\tv160501123456-2.log"};
     for (char fill : {'a', 'b', 'c'}) {
         LogBytes() = std::string(25001, fill);
-        AppContext run(fp);
+        AppContext run(fp.Roles());
         run.S.LogFile = kLog;
         OpenLog(run, LogFileAction::Open);
         EXPECT_NE(run.S.LogHandle, 0) << fill;
@@ -131,7 +131,7 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
     for (int clash = 3; clash <= 98; ++clash)
         fp.files[RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, clash)].bytes = "taken";
     LogBytes() = std::string(25001, 'z');
-    App last(fp);
+    App last(fp.Roles());
     last.S.LogFile = kLog;
     OpenLog(last, LogFileAction::Open);
     EXPECT_EQ(fp.files[u"C:\\Tools\\tv160501123456-99.log"].bytes, std::string(25001, 'z'));
@@ -145,20 +145,20 @@ TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
     } cases[] = {
         {"Log End",
          [](AppContext& a) {
-             a.P.SetChecked(MenuItem::BL, false);
-             a.P.SetEnabled(MenuItem::LK, false);
+             a.P.menu.SetChecked(MenuItem::BL, false);
+             a.P.menu.SetEnabled(MenuItem::LK, false);
              LogEvent(a, LogCode::LogEnd);
          }},
         {"LogFileOpen", [](AppContext& a) { LogEvent(a, LogCode::LogFileOpen); }},
         {"LogFileCacheOff",
          [](AppContext& a) {
-             a.P.SetChecked(MenuItem::LK, false);
+             a.P.menu.SetChecked(MenuItem::LK, false);
              LogEvent(a, LogCode::CacheOff);
          }},
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;
@@ -167,7 +167,7 @@ TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
         p.Item(MenuItem::LK).checked = true;
         OpenLog(a, LogFileAction::Open);
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::CacheOn}) LogEvent(a, code);
-        EXPECT_TRUE(p.Only({"WriteFromStart"}).empty()) << c.name;
+        EXPECT_TRUE(p.journal.Only({"WriteFromStart"}).empty()) << c.name;
         EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
 
         c.force(a);
@@ -183,10 +183,10 @@ TEST_F(PowerLogTest, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
     LogEvent(app, LogCode::AppStart);
     LogEvent(app, LogCode::Logging);
     ASSERT_EQ(Writes(), 0u);
-    fp.ClearCalls();
+    fp.journal.Clear();
 
     app.Form1_QueryUnload();
-    test::ExpectSubsequence(fp.calls, {
+    test::ExpectSubsequence(fp.journal.calls, {
         {"WriteProfileString", {"BCONF", "LAFTER", "True", "*"}},
         {"SetChecked", {"LK", "false"}},
         {"WriteFromStart", {"*"}},
@@ -212,7 +212,7 @@ TEST_F(PowerLogTest, LoggingOffRecordsOnlyLogEnd) {
 TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
     for (std::size_t size : {std::size_t{100}, std::size_t{25001}}) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog] = {old, true};
@@ -234,7 +234,7 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
 TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
     for (FileError error : {FileError::Other, FileError::PermissionDenied}) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.LogFile = kLog;
         p.files[kLog].bytes = "old\r\n";
         p.files[kLog].readError = error;
@@ -247,7 +247,7 @@ TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
 
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd}) LogEvent(a, code);
         EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
-        EXPECT_TRUE(p.Only({"WriteFromStart"}).empty());
+        EXPECT_TRUE(p.journal.Only({"WriteFromStart"}).empty());
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(PowerLogTest, AWriteThatStopsHalfwayLeavesExactlyTheOldLines) {
     EXPECT_EQ(LogBytes().find_first_of("\r\n", old.size()), std::string::npos) << LogBytes();
 
     fp.files[kLog].writeStopsAfterRoom = false;
-    App next(fp);
+    App next(fp.Roles());
     next.S.LogFile = kLog;
     next.S.AcStat = 1;
     next.S.BattPer = 87;
@@ -296,7 +296,7 @@ TEST_F(PowerLogTest, AFailedConversionLeavesTheLogFileAsItWas) {
     const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n";
     for (const bool atStart : {true, false}) {
         fake::FakePlatform p;
-        App a(p);
+        App a(p.Roles());
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;

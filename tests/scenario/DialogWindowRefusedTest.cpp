@@ -27,10 +27,10 @@ TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
         g.fp.formsRefused = true;
         c.open(g.app);
         EXPECT_EQ(g.app.S.DialogOpen, 0) << c.name;
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.Form1_MouseDown(kRightButton, 0, 5, 5);
         g.app.Form1_MouseUp(kRightButton, 0, 5, 5);
-        EXPECT_EQ(g.fp.Only({"ShowPopupMenu"}).size(), 1u) << c.name;
+        EXPECT_EQ(g.fp.journal.Only({"ShowPopupMenu"}).size(), 1u) << c.name;
     }
 }
 

@@ -32,9 +32,9 @@ TEST(MenuKey, OpensTheMenuForTheApplicationKeyOrShiftF10Only) {
         test::Gadget g;
         g.Start();
         g.app.S.DialogOpen = 1;  // the keyboard path does not look at open dialogs
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.Form1_KeyUp(c.key, c.shift);
-        const auto popups = g.fp.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"});
+        const auto popups = g.fp.journal.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"});
         if (c.opens) {
             ASSERT_EQ(popups.size(), 1u) << "key " << c.key << " shift " << c.shift;
             EXPECT_EQ(popups[0].args.at(0), "2");
@@ -139,7 +139,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
         EXPECT_EQ(r.top, c.after.y * 15);
         EXPECT_EQ(g.app.S.WideView, c.wide);
         EXPECT_EQ(r.height, c.wide ? 345 : 180);
-        EXPECT_TRUE(g.fp.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"}).empty());
+        EXPECT_TRUE(g.fp.journal.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"}).empty());
     }
 }
 

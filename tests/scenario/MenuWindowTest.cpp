@@ -129,7 +129,7 @@ TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
     test::Gadget g;
     g.Start();
     ShowCommandMenu(g.app);
-    const auto popups = g.fp.Only({"ShowPopupMenu"});
+    const auto popups = g.fp.journal.Only({"ShowPopupMenu"});
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
 }

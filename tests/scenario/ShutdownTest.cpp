@@ -17,9 +17,9 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.fp.CloseForm(FormId::Form1);
-    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}},
+    ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
                                    {"UnregisterHotKey", {"Form1"}},
                                    {"GlobalDeleteAtom", {}},
                                    {"UnhookGadget", {"Form1", "20816"}},

@@ -18,7 +18,7 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
         g.fp.activateSucceeds = activated;
         EXPECT_FALSE(g.app.Form1_Load());
         // Our own title is gone before the search, so only the running gadget can match.
-        ExpectCalls(g.fp.calls, {{"SetFormCaption", {"Form1", "FormX"}},
+        ExpectCalls(g.fp.journal.calls, {{"SetFormCaption", {"Form1", "FormX"}},
                                  {"HandOverToRunningInstance", {"Tavolen"}},
                                  {"EndProcessNow", {}}});
         EXPECT_TRUE(g.fp.endedProcess);
@@ -33,7 +33,7 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    ExpectSubsequence(g.fp.calls, {{"CreateMenuWindow", {}},
+    ExpectSubsequence(g.fp.journal.calls, {{"CreateMenuWindow", {}},
                                    {"SetChecked", {"BL", "true"}},
                                    {"SetFormWidth", {"Form1", "1530"}},
                                    {"CreateToolTipWindow", {"Form1"}},
@@ -46,7 +46,7 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
                                    {"SetTopmost", {"Form1"}},
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
-    EXPECT_EQ(g.fp.calls.back().op, "SetTimer1");
+    EXPECT_EQ(g.fp.journal.calls.back().op, "SetTimer1");
     EXPECT_EQ(g.app.S.IniFile, u"C:\\Tools\\tv.ini");
     EXPECT_EQ(g.app.S.ScrW, 1920 * 15);
     EXPECT_EQ(g.app.S.ScrH, 1080 * 15);
@@ -101,7 +101,7 @@ TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
     g.fp.SetPower(0, 54, 5000);
     g.Start();
-    EXPECT_TRUE(g.fp.Only({"ShowForm"}).empty());  // not even for a moment
+    EXPECT_TRUE(g.fp.journal.Only({"ShowForm"}).empty());  // not even for a moment
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.tray.shown);
     EXPECT_EQ(g.fp.tray.icon, 6);

@@ -13,7 +13,7 @@ constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
 
 struct SettingsTest : ::testing::Test {
     fake::FakePlatform fp;
-    AppContext app{fp};
+    AppContext app{fp.Roles()};
 
     SettingsTest() { app.S.IniFile = kIni; }
     std::string& IniBytes() { return fp.files[kIni].bytes; }
@@ -65,7 +65,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     for (const auto& c : cases) {
         fake::FakePlatform p;
         p.tppX = p.tppY = 1;  // a position of any twips is held as it is
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.IniFile = kIni;
         if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
         LoadSettings(a);
@@ -143,7 +143,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
 
     fake::FakePlatform next;
     next.files = fp.files;
-    AppContext again(next);
+    AppContext again(next.Roles());
     again.S.IniFile = kIni;
     LoadSettings(again);
     EXPECT_EQ(next.Form(FormId::Form1).rect.left, 1530);
@@ -163,12 +163,12 @@ TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
     const std::string old = "[EXTRA]\r\nFOO=bar\r\n";
     for (const bool fails : {false, true}) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         a.S.IniFile = kIni;
         p.files[kIni].bytes = old;
         p.profileCommitFails = fails;
         SaveSettings(a);
-        const auto calls = p.Only({"BeginProfileUpdate", "WriteProfileString", "CommitProfileUpdate"});
+        const auto calls = p.journal.Only({"BeginProfileUpdate", "WriteProfileString", "CommitProfileUpdate"});
         ASSERT_EQ(calls.size(), 14u);
         EXPECT_EQ(calls.front().op, "BeginProfileUpdate");
         EXPECT_EQ(calls.back().op, "CommitProfileUpdate");

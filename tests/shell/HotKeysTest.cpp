@@ -35,9 +35,9 @@ TEST(HotKeys, AtomsAreKeptSignedAndRegisteredWidened) {
 TEST(HotKeys, ExitUnregistersThenDeletesTheAtomsAndRestoresTheProcedure) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.fp.CloseForm(FormId::Form1);
-    ExpectCalls(g.fp.Only({"UnregisterHotKey", "GlobalDeleteAtom", "UnhookGadget"}),
+    ExpectCalls(g.fp.journal.Only({"UnregisterHotKey", "GlobalDeleteAtom", "UnhookGadget"}),
                 {{"UnregisterHotKey", {"Form1", std::to_string(kAtom1)}},
                  {"UnregisterHotKey", {"Form1", std::to_string(kAtom3)}},
                  {"UnregisterHotKey", {"Form1", std::to_string(kAtom4)}},
@@ -54,7 +54,7 @@ TEST(HotKeys, ExitUnregistersThenDeletesTheAtomsAndRestoresTheProcedure) {
 TEST(HotKeys, UnhookDoesNothingBeforeTheHook) {
     test::Gadget g;
     UnhookGadget(g.app);
-    EXPECT_TRUE(g.fp.Only({"UnhookGadget"}).empty());
+    EXPECT_TRUE(g.fp.journal.Only({"UnhookGadget"}).empty());
 }
 
 TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
@@ -80,7 +80,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
         test::Gadget g;
         g.fp.version = OsVersion{c.major, 1};
         g.Start();
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
         ExpectCalls(test::Launches(g.fp), c.calls);
         EXPECT_EQ(g.app.S.InHandler, kNotInHandler);
@@ -90,7 +90,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
 TEST(HotKeys, OnlyHotKeyMessagesAreExamined) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.GadgetWndProc(win::WM_MOUSEMOVE, 0xFFFFC001u);
     EXPECT_TRUE(test::Launches(g.fp).empty());
 }
@@ -98,14 +98,14 @@ TEST(HotKeys, OnlyHotKeyMessagesAreExamined) {
 TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
     test::Gadget g;
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     // Win+N twice opens two windows: the flag is cleared after each key.
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     EXPECT_EQ(g.fp.shellOpened.size(), 2u);
 
     // A message delivered from inside a running action.
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.S.InHandler = kInHandler;
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     EXPECT_TRUE(test::Launches(g.fp).empty());
@@ -116,7 +116,7 @@ TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {
     test::Gadget g;
     g.fp.systemDirectory = u"D:\\Win Dir\\system32";
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC002u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     ExpectCalls(test::Launches(g.fp),

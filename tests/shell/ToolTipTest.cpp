@@ -10,7 +10,7 @@ namespace {
 
 TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
     fake::FakePlatform fp;
-    AppContext app(fp);
+    AppContext app(fp.Roles());
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 360);
     CreateToolTip(app);
@@ -23,7 +23,7 @@ TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
 
 TEST(ToolTip, UpdateFollowsTheWindowAsItIsNow) {
     fake::FakePlatform fp;
-    AppContext app(fp);
+    AppContext app(fp.Roles());
     CreateToolTip(app);
     fp.SetFormWidth(FormId::Form1, 1530);
     fp.SetFormHeight(FormId::Form1, 180);

@@ -63,10 +63,10 @@ TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
     EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
 
     // While the shell keeps it, the icon is only modified.
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.Tick();
-    EXPECT_EQ(g.fp.Only({"NotifyIcon"}).size(), 1u);
-    ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_MODIFY", "5"}}});
+    EXPECT_EQ(g.fp.journal.Only({"NotifyIcon"}).size(), 1u);
+    ExpectSubsequence(g.fp.journal.calls, {{"NotifyIcon", {"NIM_MODIFY", "5"}}});
     EXPECT_TRUE(g.fp.tray.shown);
 }
 
@@ -99,14 +99,14 @@ TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
         test::Gadget g;
         g.Ini(kTrayMode);
         g.Start();
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.S.DialogOpen = c.dialogOpen;
         g.app.TrayCallback(c.message);
         const bool restored = c.effect == Restore;
         EXPECT_EQ(g.fp.tray.shown, !restored);
         EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !restored);
         EXPECT_EQ(g.fp.Form(FormId::Form1).visible, restored);
-        const auto popups = g.fp.Only({"ShowPopupMenu"});
+        const auto popups = g.fp.journal.Only({"ShowPopupMenu"});
         if (c.effect != Menu) {
             EXPECT_TRUE(popups.empty());
             EXPECT_FALSE(g.fp.foreground.has_value());
@@ -173,9 +173,9 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     EXPECT_FALSE(g.fp.IsChecked(MenuItem::Zyou));
 
     // Without a dialog there is nothing to close.
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::Zyou);
-    EXPECT_TRUE(g.fp.Only({"CloseForm"}).empty());
+    EXPECT_TRUE(g.fp.journal.Only({"CloseForm"}).empty());
 }
 
 TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
@@ -183,10 +183,10 @@ TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
         test::Gadget g;
         g.Ini(ini);
         g.Start();
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.fp.CloseForm(FormId::Form1);
         // The icon goes before the window that owns it.
-        ExpectSubsequence(g.fp.calls, {{"NotifyIcon", {"NIM_DELETE"}}, {"DestroyForm", {"Form2"}}});
+        ExpectSubsequence(g.fp.journal.calls, {{"NotifyIcon", {"NIM_DELETE"}}, {"DestroyForm", {"Form2"}}});
         EXPECT_FALSE(g.fp.tray.shown);
     }
 }

@@ -12,7 +12,7 @@ namespace tv::test {
 
 struct Gadget {
     fake::FakePlatform fp;
-    App app{fp};
+    App app{fp.Roles()};
 
     Gadget() { fp.SetEventSink(&app); }
 

@@ -92,7 +92,7 @@ TEST_F(Form4Test, CommitTable) {
             ShowAgingDialog(app);
             const std::u16string text = fake::Utf16(c.text);
             Type(text);
-            fp.ClearCalls();
+            fp.journal.Clear();
             trigger(*this);
             if (c.accepted) {
                 EXPECT_EQ(app.S.AgingRate, c.rate);

@@ -70,10 +70,10 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
             g.Start();
             g.Mark(MenuItem::AutoStart, !present);
             if (present) g.fp.startupShortcut = u"C:\\Tools";
-            g.fp.ClearCalls();
+            g.fp.journal.Clear();
             p.open(g.app);
             EXPECT_EQ(g.fp.IsChecked(MenuItem::AutoStart), present);
-            const auto calls = g.fp.Only({"SetChecked", "ShowPopupMenu", "ShowPopupMenuAtForm"});
+            const auto calls = g.fp.journal.Only({"SetChecked", "ShowPopupMenu", "ShowPopupMenuAtForm"});
             ASSERT_EQ(calls.size(), 2u);
             EXPECT_EQ(calls[0].args, (std::vector<std::string>{"AutoStart", present ? "true" : "false"}));
             EXPECT_NE(calls[1].op, "SetChecked");

@@ -43,7 +43,7 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
         SCOPED_TRACE(fake::Str(c.item));
         test::Gadget g;
         g.Start();
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.MenuClick(c.item);
         ExpectCalls(test::Launches(g.fp), c.calls);
         EXPECT_EQ(g.fp.IsChecked(MenuItem::BLM), c.item == MenuItem::BLM);
@@ -54,7 +54,7 @@ TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
     test::Gadget g;
     g.fp.currentDirectory = u"C:\\";
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::ReadmeOpen);
     ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {"C:\\readme.txt"}}});
 }
@@ -77,7 +77,7 @@ TEST(Commands, ReadmeIsLookedForInTheWorkingDirectoryThenBesideTheProgram) {
         if (c.inWorkingDirectory) g.fp.files[u"C:\\Tools\\readme.txt"].bytes = "guide";
         if (c.besideProgram) g.fp.files[u"C:\\Apps\\Tavolen\\readme.txt"].bytes = "guide";
         g.Start();
-        g.fp.ClearCalls();
+        g.fp.journal.Clear();
         g.app.MenuClick(MenuItem::ReadmeOpen);
         ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {c.opened}}});
     }
@@ -117,10 +117,10 @@ TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
     g.Start();
     const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
 
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::LK);
     EXPECT_TRUE(g.fp.IsChecked(MenuItem::LK));
-    EXPECT_TRUE(g.fp.Only({"WriteFromStart"}).empty());
+    EXPECT_TRUE(g.fp.journal.Only({"WriteFromStart"}).empty());
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
 
@@ -158,9 +158,9 @@ TEST(Commands, EndRunsTheShutdownAndKeepsTrayModeForTheNextStart) {
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
     g.Start();
-    g.fp.ClearCalls();
+    g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::End);
-    ExpectSubsequence(g.fp.calls, {{"CloseForm", {"Form1"}},
+    ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
                                    {"WriteProfileString", {"TRAY", "IN", "*"}},
                                    {"DestroyForm", {"Form2"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form1));

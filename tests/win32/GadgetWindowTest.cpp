@@ -341,7 +341,7 @@ TEST_F(GadgetWindow, DpiChangeInADragKeepsTheGrabbedPixelUnderTheCursor) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         TearDown();
         SetUp();
-        App app{*platform};
+        App app{platform->Roles()};
         app.S.ScrW = platform->ScreenWidthTwips();
         app.S.ScrH = platform->ScreenHeightTwips();
         platform->SetEventSink(&app);

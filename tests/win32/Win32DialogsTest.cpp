@@ -322,12 +322,12 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
         {"version dialog", FormId::Form3,
          [](App& a) {
              ShowVersionDialog(a);
-             a.P.SetControlText(FormId::Form3, Ctl::Label8, a.S.UserName);
+             a.P.dialogs.SetControlText(FormId::Form3, Ctl::Label8, a.S.UserName);
              Form3_ControlDblClick(a, Ctl::Label7);  // the name's edit box shown over it
          }},
     };
     for (const Case& c : cases) {
-        App app{platform};
+        App app{platform.Roles()};
         app.S.AgingRate = 100;
         app.S.UserName = u"なし";
         c.open(app);
@@ -381,7 +381,7 @@ TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
 // whole. Text does not scale exactly with the DPI, and the notice widens for
 // its line, so the size may differ by a few pixels from a plain scaling.
 TEST_F(Win32Dialogs, DpiChangeKeepsTheSizeTheProgramGaveTheNotice) {
-    App app{platform};
+    App app{platform.Roles()};
     ShowLowBatteryNotice(app, 30);
     Pump();
     const HWND dialog = platform.Hwnd(FormId::Form4);

@@ -143,7 +143,7 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
 
     Win32Platform platform(::GetModuleHandleW(nullptr));
     platform.CreateMenuWindow(MenuTable());
-    App app{platform};
+    App app{platform.Roles()};
     const std::wstring workDir = fixture::Wide(platform.CurrentDirectory());
 
     RefreshAutoStartMark(app);

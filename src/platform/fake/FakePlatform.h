@@ -12,13 +12,10 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeText.h"
+#include "platform/fake/Journal.h"
 
 namespace tv::fake {
-
-struct Call {
-    std::string op;
-    std::vector<std::string> args;
-};
 
 struct FakeControl {
     ControlDesign design;
@@ -79,13 +76,13 @@ struct MenuState {
     bool checked = false, enabled = true, visible = true, exists = false;
 };
 
-class FakePlatform final : public Platform {
+class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     FakePlatform();
+    Platform Roles() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // --- Arranged by the test -------------------------------------------------
-    bool recording = true;
-    std::vector<Call> calls;
+    Journal journal;  // what the program asked of the machine, in order
     EventSink* sink = nullptr;
 
     bool anotherInstance = false;
@@ -136,9 +133,6 @@ public:
     // Files opened and not closed yet.
     std::size_t OpenFileCount() const { return handles_.size(); }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
-    void ClearCalls() { calls.clear(); }
-    // Calls whose op is one of ops, in order.
-    std::vector<Call> Only(std::initializer_list<const char*> ops) const;
 
     // --- Platform -------------------------------------------------------------
     void SetEventSink(EventSink* s) override { sink = s; }
@@ -263,21 +257,10 @@ public:
     void SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t seconds);
 
 private:
-    template <class... A>
-    void Rec(const char* op, const A&... args);
     std::map<FileHandle, std::u16string> handles_;
     std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
     int raises_ = 0;
 };
-
-// Text forms used in the recording.
-std::string Str(FormId f);
-std::string Str(MenuItem m);
-std::string Str(Ctl c);
-std::string Str(TrayOp op);
-std::string Str(const Rect& r);
-std::string Utf8(const std::u16string& s);
-std::u16string Utf16(const std::string& s);
 
 }  // namespace tv::fake

@@ -24,16 +24,16 @@ struct Win32Platform::Backend {
         : forms(instance), tray(forms), menu(forms, tray), gadget(forms), toolTip(forms), hotKeys(forms),
           dialogs(forms) {}
 
-    Forms forms;
-    SystemQueries system;
-    Tray tray;
-    MenuWindow menu;
-    GadgetWindow gadget;
-    ToolTip toolTip;
-    HotKeys hotKeys;
-    Dialogs dialogs;
-    Files files;
-    Profile profile;
+    win32::Forms forms;
+    win32::SystemQueries system;
+    win32::Tray tray;
+    win32::MenuWindow menu;
+    win32::GadgetWindow gadget;
+    win32::ToolTip toolTip;
+    win32::HotKeys hotKeys;
+    win32::Dialogs dialogs;
+    win32::Files files;
+    win32::Profile profile;
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {

@@ -161,7 +161,7 @@ void App::Form1_DblClick() {
 void App::Form1_KeyDown(int keyCode, int shift, bool repeat) {
     if (!repeat) S.KeySeenDown = keyCode;
     else if (S.KeySeenDown != keyCode) return;
-    if (keyCode == win::VK_RETURN) {
+    if (keyCode == key::Return) {
         // The view switches once a press, as a double-click switches it.
         if (repeat) return;
         S.WideView = !S.WideView;
@@ -174,7 +174,7 @@ void App::Form1_KeyDown(int keyCode, int shift, bool repeat) {
 void App::Form1_KeyUp(int keyCode, int shift) {
     const bool seenDown = S.KeySeenDown == keyCode;
     if (seenDown) S.KeySeenDown = 0;
-    if (keyCode == win::VK_APPS || (keyCode == win::VK_F10 && shift == 1))
+    if (keyCode == key::Menu || (keyCode == key::F10 && shift == 1))
         ShowCommandMenu(*this, MenuOpenedBy::Keyboard);
     else if (seenDown)
         Placement_KeyUp(*this, keyCode);

@@ -18,7 +18,7 @@ struct ArrowKey {
     int key, dx, dy;
 };
 constexpr ArrowKey kArrowKeys[] = {
-    {win::VK_LEFT, -1, 0}, {win::VK_UP, 0, -1}, {win::VK_RIGHT, 1, 0}, {win::VK_DOWN, 0, 1}};
+    {key::Left, -1, 0}, {key::Up, 0, -1}, {key::Right, 1, 0}, {key::Down, 0, 1}};
 
 const ArrowKey* FindArrowKey(int keyCode) {
     for (const ArrowKey& a : kArrowKeys)

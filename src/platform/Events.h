@@ -8,6 +8,15 @@
 
 namespace tv {
 
+// Key codes of the key events, and the two characters the dialogs react to.
+namespace key {
+constexpr int Return = 13, Escape = 27, Menu = 93, F10 = 121;  // Menu: the context-menu key
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+}  // namespace key
+namespace ascii {
+constexpr int Return = 13, Escape = 27;
+}  // namespace ascii
+
 class EventSink {
 public:
     virtual ~EventSink() = default;

@@ -112,8 +112,6 @@ constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOW = 5;
 constexpr std::uint32_t TTF_SUBCLASS = 0x10;
 constexpr std::uint32_t TTS_STYLE = 0x80000003;  // WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP
-constexpr int VK_RETURN = 13, VK_ESCAPE = 27, VK_APPS = 93, VK_F10 = 121;
-constexpr int VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
 }  // namespace win
 
 }  // namespace tv

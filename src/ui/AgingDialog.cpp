@@ -131,12 +131,12 @@ void Form4_ControlClick(AppContext& app, Ctl control) {
 // Returns true when the key is consumed; a key that closed the window must
 // not travel on to a control that no longer exists.
 bool Form4_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
-    if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
+    if (control == Ctl::Text1 && keyAscii == ascii::Return) {
         CommitAgingRate(app);
         return true;
     }
     const bool closes = control == Ctl::Text1 || control == Ctl::Command1 || control == Ctl::Command2;
-    if (closes && keyAscii == win::VK_ESCAPE) {
+    if (closes && keyAscii == ascii::Escape) {
         CloseForm4(app);
         return true;
     }

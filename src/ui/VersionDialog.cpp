@@ -10,7 +10,7 @@ namespace {
 constexpr FormId kForm = FormId::Form3;
 constexpr char16_t kNoName[] = u"なし";
 
-bool ClosesDialog(int keyAscii) { return keyAscii == win::VK_RETURN || keyAscii == win::VK_ESCAPE; }
+bool ClosesDialog(int keyAscii) { return keyAscii == ascii::Return || keyAscii == ascii::Escape; }
 
 void HideEditBox(AppContext& app) { app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false); }
 
@@ -85,7 +85,7 @@ void Form3_ControlGotFocus(AppContext& app, Ctl control) {
 // Returns true when the key is consumed. In the edit box only Enter is the
 // program's; Esc there is ordinary editing and leaves the dialog open.
 bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
-    if (control == Ctl::Text1 && keyAscii == win::VK_RETURN) {
+    if (control == Ctl::Text1 && keyAscii == ascii::Return) {
         const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
         app.S.UserName = text.empty() ? kNoName : text;
         app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName);

@@ -16,17 +16,17 @@ TEST(MenuKey, OpensTheMenuForTheApplicationKeyOrShiftF10Only) {
         bool opens;
     };
     const Case cases[] = {
-        {win::VK_APPS, 0, true},
-        {win::VK_APPS, kShift, true},
-        {win::VK_APPS, kCtrl | kAlt, true},
-        {win::VK_APPS, kShift | kCtrl | kAlt, true},
-        {win::VK_F10, kShift, true},
-        {win::VK_F10, 0, false},
-        {win::VK_F10, kShift | kCtrl, false},
-        {win::VK_F10, kShift | kAlt, false},
-        {win::VK_F10, kCtrl, false},
+        {key::Menu, 0, true},
+        {key::Menu, kShift, true},
+        {key::Menu, kCtrl | kAlt, true},
+        {key::Menu, kShift | kCtrl | kAlt, true},
+        {key::F10, kShift, true},
+        {key::F10, 0, false},
+        {key::F10, kShift | kCtrl, false},
+        {key::F10, kShift | kAlt, false},
+        {key::F10, kCtrl, false},
         {120, kShift, false},  // F9
-        {win::VK_RETURN, 0, false},
+        {key::Return, 0, false},
     };
     for (const Case& c : cases) {
         test::Gadget g;
@@ -54,8 +54,8 @@ TEST(MenuKey, OpensTheMenuAtTheGadgetAndTheMouseAtTheCursor) {
         bool atGadget;
     };
     const Case cases[] = {
-        {"application key", false, [](App& a) { a.Form1_KeyUp(win::VK_APPS, 0); }, true},
-        {"Shift+F10", false, [](App& a) { a.Form1_KeyUp(win::VK_F10, 1); }, true},
+        {"application key", false, [](App& a) { a.Form1_KeyUp(key::Menu, 0); }, true},
+        {"Shift+F10", false, [](App& a) { a.Form1_KeyUp(key::F10, 1); }, true},
         {"right release over the gadget", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 5); }, false},
         {"right release on the tray icon", true, [](App& a) { a.TrayCallback(win::WM_RBUTTONUP); }, false},
     };
@@ -95,7 +95,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
         Point after;
         bool wide;
     };
-    const int L = win::VK_LEFT, R = win::VK_RIGHT, U = win::VK_UP, D = win::VK_DOWN, E = win::VK_RETURN;
+    const int L = key::Left, R = key::Right, U = key::Up, D = key::Down, E = key::Return;
     const std::vector<Key> shiftLeftHeld = [&] {
         std::vector<Key> keys{{Down, L, kShift}};
         for (int i = 0; i < 30; ++i) keys.push_back({Repeat, L, kShift});

@@ -82,7 +82,7 @@ TEST_F(Form4Test, CommitTable) {
     };
     const std::function<void(Form4Test&)> triggers[] = {
         [](Form4Test& t) { t.Click(Ctl::Command1); },
-        [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN)); },
+        [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, ascii::Return)); },
     };
     for (const auto& trigger : triggers) {
         for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
     Type(u"");
     fp.SetFocus(FormId::Form4, Ctl::Command2);
     Click(Ctl::Command1);
-    EXPECT_TRUE(Key(Ctl::Text1, win::VK_RETURN));
+    EXPECT_TRUE(Key(Ctl::Text1, ascii::Return));
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.AgingRate, 7);
     EXPECT_EQ(app.S.LogBuf, u"");
@@ -135,9 +135,9 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
         std::function<void(Form4Test&)> act;
     };
     const Case cases[] = {
-        {"Esc in the box", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_ESCAPE)); }},
-        {"Esc on OK", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
-        {"Esc on Cancel", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command2, win::VK_ESCAPE)); }},
+        {"Esc in the box", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Text1, ascii::Escape)); }},
+        {"Esc on OK", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
+        {"Esc on Cancel", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command2, ascii::Escape)); }},
         {"Cancel", [](Form4Test& t) { t.Click(Ctl::Command2); }},
         {"close box", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
     };
@@ -160,7 +160,7 @@ TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
     for (Ctl c : {Ctl::Text1, Ctl::Command1, Ctl::Command2})
         for (int key : {int{'5'}, int{' '}, 8, 9}) EXPECT_FALSE(Key(c, key)) << fake::Str(c) << " " << key;
     // Enter on the buttons is the window system's (the default button), not the program's.
-    EXPECT_FALSE(Key(Ctl::Command2, win::VK_RETURN));
+    EXPECT_FALSE(Key(Ctl::Command2, ascii::Return));
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
 }
 
@@ -228,7 +228,7 @@ TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
     };
     const Case cases[] = {
         {50, "バッテリー残量 50% です。", [](Form4Test& t) { t.Click(Ctl::Command1); }},
-        {30, "バッテリー残量 30% です。", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
+        {30, "バッテリー残量 30% です。", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
         {15, "バッテリー残量 15% です。", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
     };
     for (const Case& c : cases) {

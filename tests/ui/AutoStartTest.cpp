@@ -59,7 +59,7 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
     };
     const Path paths[] = {
         {"gadget right release", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 10); }},
-        {"menu key", false, [](App& a) { a.Form1_KeyUp(win::VK_APPS, 0); }},
+        {"menu key", false, [](App& a) { a.Form1_KeyUp(key::Menu, 0); }},
         {"tray right release", true, [](App& a) { a.TrayCallback(win::WM_RBUTTONUP); }},
     };
     for (const Path& p : paths) {

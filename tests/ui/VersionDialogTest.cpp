@@ -100,13 +100,13 @@ TEST_F(Form3Test, UserNameEditingTable) {
         {"Enter stores",
          [](Form3Test& t) {
              t.Type(u"山田 太郎 & co");
-             EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN));
+             EXPECT_TRUE(t.Key(Ctl::Text1, ascii::Return));
          },
          "山田 太郎 & co", false},
         {"Enter on an empty box stores なし",
          [](Form3Test& t) {
              t.Type(u"");
-             EXPECT_TRUE(t.Key(Ctl::Text1, win::VK_RETURN));
+             EXPECT_TRUE(t.Key(Ctl::Text1, ascii::Return));
          },
          "なし", false},
         {"focus to OK drops the edit",
@@ -124,7 +124,7 @@ TEST_F(Form3Test, UserNameEditingTable) {
         {"Esc in the box is editing",
          [](Form3Test& t) {
              t.Type(u"X");
-             EXPECT_FALSE(t.Key(Ctl::Text1, win::VK_ESCAPE));
+             EXPECT_FALSE(t.Key(Ctl::Text1, ascii::Escape));
          },
          "Old", true},
         {"typing is editing",
@@ -155,7 +155,7 @@ TEST_F(Form3Test, StoredNameShowsOnTheNextOpening) {
     ShowVersionDialog(app);
     DblClickName();
     Type(u"Hanako");
-    Key(Ctl::Text1, win::VK_RETURN);
+    Key(Ctl::Text1, ascii::Return);
     app.ControlClick(FormId::Form3, Ctl::Command1);
     ShowVersionDialog(app);
     EXPECT_EQ(Control(Ctl::Label8).text, u"Hanako");
@@ -168,10 +168,10 @@ TEST_F(Form3Test, WaysToClose) {
     };
     const Case cases[] = {
         {"OK", [](Form3Test& t) { t.app.ControlClick(FormId::Form3, Ctl::Command1); }},
-        {"Enter on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_RETURN)); }},
-        {"Esc on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, win::VK_ESCAPE)); }},
-        {"Enter on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, win::VK_RETURN); }},
-        {"Esc on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, win::VK_ESCAPE); }},
+        {"Enter on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Return)); }},
+        {"Esc on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
+        {"Enter on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, ascii::Return); }},
+        {"Esc on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, ascii::Escape); }},
         {"close box", [](Form3Test& t) { t.fp.CloseForm(FormId::Form3); }},
     };
     for (const Case& c : cases) {

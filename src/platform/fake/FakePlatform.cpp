@@ -538,4 +538,33 @@ void FakePlatform::SetImageIcon(FormId form, Ctl control, const char* resourceNa
     if (FakeControl* c = Find(Form(form), control)) c->icon = resourceName;
 }
 
+Platform FakePlatform::Roles() {
+    // One role a line, each the object that plays it.
+    return Platform{
+        .session = *this,
+
+        .forms = *this,
+
+        .gadget = *this,
+
+        .menu = *this,
+
+        .tray = *this,
+
+        .tip = *this,
+
+        .hotKeys = *this,
+
+        .dialogs = *this,
+
+        .files = *this,
+
+        .profile = *this,
+
+        .machine = *this,
+
+        .shell = *this,
+    };
+}
+
 }  // namespace tv::fake

@@ -79,7 +79,8 @@ struct MenuState {
 class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     FakePlatform();
-    Platform Roles() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+    // The roles this object plays for the program.
+    Platform Roles();
 
     // --- Arranged by the test -------------------------------------------------
     Journal journal;  // what the program asked of the machine, in order

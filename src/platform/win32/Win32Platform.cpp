@@ -262,4 +262,33 @@ void Win32Platform::WriteProfileString(const std::u16string& section, const std:
 void Win32Platform::BeginProfileUpdate(const std::u16string& file) { backend_->profile.BeginUpdate(file); }
 void Win32Platform::CommitProfileUpdate(const std::u16string& file) { backend_->profile.CommitUpdate(file); }
 
+Platform Win32Platform::Roles() {
+    // One role a line, each the object that plays it.
+    return Platform{
+        .session = *this,
+
+        .forms = *this,
+
+        .gadget = *this,
+
+        .menu = *this,
+
+        .tray = *this,
+
+        .tip = *this,
+
+        .hotKeys = *this,
+
+        .dialogs = *this,
+
+        .files = *this,
+
+        .profile = *this,
+
+        .machine = *this,
+
+        .shell = *this,
+    };
+}
+
 }  // namespace tv::win32

@@ -21,7 +21,8 @@ namespace tv::win32 {
 
 class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
-    Platform Roles() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+    // The roles this object plays for the program.
+    Platform Roles();
     explicit Win32Platform(HINSTANCE instance);
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;

@@ -91,7 +91,8 @@ bool ReadPower(std::u16string_view& rest, LogLine& out) {
 }  // namespace
 
 LogSeconds SecondsOf(const DateTime& t) {
-    return DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;
+    const LogSeconds inDay = (static_cast<LogSeconds>(t.hour) * 60 + t.minute) * 60 + t.second;
+    return DaysFromCivil(t.year, t.month, t.day) * kSecondsPerDay + inDay;
 }
 
 DateTime DateTimeOf(LogSeconds s) {

@@ -1,6 +1,7 @@
 #include "ui/LogChart.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,7 +21,7 @@ constexpr LogSeconds kSecondsPerColumn = kSecondsPerDay / kPlotW;
 constexpr int kAxisY = kPlotY + kPlotH;
 constexpr int kHeaderY = 4, kHourLabelY = kAxisY + 5;
 constexpr int kMargin = 4;
-constexpr LogSeconds kHourMarkEvery = 3 * 3600;
+constexpr LogSeconds kHourMarkEvery = LogSeconds{3} * 3600;
 constexpr int kMaxScale = 16;
 
 static_assert(kSecondsPerDay % kPlotW == 0, "a column is a whole number of seconds");
@@ -60,9 +61,10 @@ struct Canvas {
         const int x0 = std::max(x, 0), y0 = std::max(y, 0);
         const int x1 = std::min(x + w, kLogChartWidth), y1 = std::min(y + h, kLogChartHeight);
         if (x0 >= x1 || y0 >= y1) return;
+        const auto from = static_cast<std::ptrdiff_t>(x0) * scale, to = static_cast<std::ptrdiff_t>(x1) * scale;
         for (int row = y0 * scale; row < y1 * scale; ++row) {
             std::uint32_t* line = &out.At(0, row);
-            std::fill(line + x0 * scale, line + x1 * scale, colour);
+            std::fill(line + from, line + to, colour);
         }
     }
     void Dot(int x, int y, std::uint32_t colour) { Fill(x, y, 1, 1, colour); }

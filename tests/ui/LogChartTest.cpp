@@ -32,10 +32,12 @@ constexpr char16_t kDischarge[] =
     u"04-30-2016 14:10:00,DC, 95,Logging\r\n"
     u"04-30-2016 13:00:00,DC, 100,App Start\r\n";
 
-// Charging from before the day begins, unplugged, off for the night, and
-// back on mains in the morning.
+// Charging from before the day begins, unplugged, off for the night, back on
+// mains in the morning, and plugged in for a minute, which still shows.
 constexpr char16_t kMainsAndGap[] =
     u"05-01-2016 11:00:00,DC, 75,Logging\r\n"
+    u"05-01-2016 10:01:00,DC, 80,Logging\r\n"
+    u"05-01-2016 10:00:00,AC, 80,Logging\r\n"
     u"05-01-2016 09:30:00,DC, 88,Logging\r\n"
     u"05-01-2016 08:00:00,AC, 90,Logging\r\n"
     u"05-01-2016 07:00:00,AC, 70,App Start\r\n"

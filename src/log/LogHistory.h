@@ -39,7 +39,7 @@ bool ReadLogLine(std::u16string_view line, LogLine& out);
 struct LogSpan {
     LogSeconds begin = 0, end = 0;  // end excluded; never empty
     PowerState state = PowerState::Battery;
-    std::int32_t percent = 0;  // as logged: the chart holds it to 0..100
+    std::int32_t percent = 0;  // as logged; the chart draws it within 0..100
     friend bool operator==(const LogSpan&, const LogSpan&) = default;
 };
 

@@ -34,8 +34,8 @@ constexpr std::uint32_t kGrid = kVgaPalette[Grey];
 constexpr std::uint32_t kText = kVgaPalette[Lime];
 
 // Characters the sheet lacks, in the style of its glyphs: 6 by 7, '#' lit.
-// The katakana are the half-width forms, with the voicing mark as a
-// character of its own, as on the pixel displays this font recalls.
+// The katakana are the half-width forms, in which the voicing mark is a
+// character of its own, so that each fits the font's cell.
 struct ExtraGlyph {
     char16_t ch;
     const char* rows[7];

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../display/GoldenImage.h"
+#include "display/GoldenImage.h"
 #include "platform/Palette.h"
 #include "platform/Scale.h"
 #include "ui/LogChart.h"

@@ -60,7 +60,7 @@ TEST(LogHistory, ReadsEveryLineThePowerLogWrites) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        AppContext a(p);
+        AppContext a(p.Roles());
         p.now = {2016, 2, 29, 23, 59, 58};
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;

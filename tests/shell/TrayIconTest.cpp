@@ -80,6 +80,7 @@ TEST(TrayIcon, OutsideTrayModeTheShellIsLeftAlone) {
     g.Start();
     g.fp.power.BatteryLifePercent = 100;
     g.Tick();
+    g.Tick();  // and a quiet one
     EXPECT_FALSE(g.fp.tray.seen().shown);
     EXPECT_TRUE(g.fp.journal.Only({"ShowTrayIcon"}).empty());
     EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);

@@ -224,6 +224,15 @@ TEST(Tray, TipFieldEndsWithANul) {
     }
 }
 
+// The foreground window while the menu was up.
+HWND menuUpWith = nullptr;
+// The menu is closed again as soon as it is up (a plain function: the
+// system calls it with its own calling convention).
+void CALLBACK CloseMenuOnceUp(HWND, UINT, UINT_PTR, DWORD) {
+    menuUpWith = GetForegroundWindow();
+    EndMenu();
+}
+
 // Opened for the tray, the menu window takes the foreground first, or the
 // menu would stay open when the user clicks elsewhere; opened for the
 // gadget, the foreground stays where it is.
@@ -244,16 +253,11 @@ TEST_F(MenuWindow, TakesTheForegroundForTheTraysMenuOnly) {
         SetForegroundWindow(other);
         DrainMessages();
         ASSERT_EQ(GetForegroundWindow(), other);
-        static HWND inFront;
-        inFront = nullptr;
-        // The menu is closed again as soon as it is up.
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-            inFront = GetForegroundWindow();
-            EndMenu();
-        });
+        menuUpWith = nullptr;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseMenuOnceUp);
         Menu().PopUp(c.by);
         KillTimer(nullptr, timer);
-        EXPECT_EQ(inFront == MenuHwnd(), c.menuWindowInFront);
+        EXPECT_EQ(menuUpWith == MenuHwnd(), c.menuWindowInFront);
         EXPECT_EQ(GetForegroundWindow() == MenuHwnd(), c.menuWindowInFront);
     }
     DestroyWindow(other);

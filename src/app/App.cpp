@@ -113,9 +113,10 @@ void App::Timer1_Timer() {
     TakeSample(*this, SampleVariant::Tick);
     const bool acChanged = S.AcStat != S.OldAcStat;
     const bool perChanged = S.BattPer != S.OldBattPer;
-    // One drawing and one look at the tray a tick: the gadget is presented
-    // and the shell repaints the icon only after the tick, so a second pass
-    // over the same state would show the user nothing new.
+    // Drawn once and shown in the tray once: the gadget is presented only at
+    // the end of the tick, so a second drawing of the same state would make
+    // the same pixels, and in the tray the last change of a tick overtakes
+    // any earlier one at once.
     if (acChanged) DrawAcMark(*this, S.AcStat);
     if (acChanged || perChanged) PublishStatus(*this, DrawStatus(*this));
     if (perChanged)

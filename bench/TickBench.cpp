@@ -86,9 +86,9 @@ BENCHMARK(BM_FullRedraw);
 
 void BM_LogWrite25000(benchmark::State& state) {
     Gadget g;
-    g.fp.SetChecked(tv::MenuItem::BL, true);
-    g.fp.SetChecked(tv::MenuItem::LK, false);
-    g.fp.SetEnabled(tv::MenuItem::LK, true);
+    g.fp.menu.SetChecked(tv::MenuItem::BL, true);
+    g.fp.menu.SetChecked(tv::MenuItem::LK, false);
+    g.fp.menu.SetEnabled(tv::MenuItem::LK, true);
     std::u16string line = u"05-01-2016 12:34:56,DC, 54,Logging\r\n";
     std::u16string base;
     while (base.size() < 25000) base += line;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fp.SetEventSink(&app);
     app.S.LogFile = u"C:\\Tools\\tv.log";
     fp.files[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
-    fp.SetChecked(tv::MenuItem::BL, true);
+    fp.menu.SetChecked(tv::MenuItem::BL, true);
     tv::OpenLog(app, tv::LogFileAction::Open);
     tv::LogEvent(app, tv::LogCode::Logging);
     tv::LogEvent(app, tv::LogCode::AppEnd);

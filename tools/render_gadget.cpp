@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         fp.files[app.S.BmpFile].bytes = bytes;
-        fp.SetChecked(tv::MenuItem::IColor, true);
+        fp.menu.SetChecked(tv::MenuItem::IColor, true);
         tv::LoadSkin(app);
     }
     const long long sampledTime = app.S.BattTime;

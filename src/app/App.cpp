@@ -23,7 +23,7 @@ constexpr char16_t kProductName[] = u"Tavolen";
 
 void PublishStatus(AppContext& app, const StatusTexts& texts) {
     UpdateToolTip(app, texts.TipText);
-    CopyTipToTray(app.S.TrayNid, texts.TipText);
+    app.S.TrayTip = texts.TipText;
 }
 
 // Each step tells the platform when it is done; a benchmark build times them.
@@ -78,13 +78,8 @@ bool App::Form1_Load() {
     // 10. Position check.
     ClampStartPosition(*this);
     P.session.StartupStepDone(10);
-    // 11. Tray record and icon.
-    FillTrayRecord(*this);
+    // 11. Tray icon.
     UpdateTrayIcon(*this);
-    if (P.menu.IsChecked(MenuItem::Zyou)) {
-        P.tray.NotifyIcon(TrayOp::Add, S.TrayNid);
-        P.forms.HideForm(FormId::Form1);
-    }
     P.session.StartupStepDone(11);
     // 12. Features that depend on the system's version.
     S.OsVer = P.machine.GetVersion();
@@ -118,16 +113,16 @@ void App::Timer1_Timer() {
     TakeSample(*this, SampleVariant::Tick);
     const bool acChanged = S.AcStat != S.OldAcStat;
     const bool perChanged = S.BattPer != S.OldBattPer;
-    if (acChanged) {
-        DrawAcMark(*this, S.AcStat);
-        PublishStatus(*this, DrawStatus(*this));
-        if (P.menu.IsChecked(MenuItem::Zyou)) P.tray.NotifyIcon(TrayOp::Modify, S.TrayNid);
-    }
-    if (perChanged) {
-        PublishStatus(*this, DrawStatus(*this));
+    // Drawn once and shown in the tray once: the gadget is presented only at
+    // the end of the tick, so a second drawing of the same state would make
+    // the same pixels, and in the tray the last change of a tick overtakes
+    // any earlier one at once.
+    if (acChanged) DrawAcMark(*this, S.AcStat);
+    if (acChanged || perChanged) PublishStatus(*this, DrawStatus(*this));
+    if (perChanged)
         UpdateTrayIcon(*this);
-    }
-    RefreshTray(*this);
+    else
+        RefreshTray(*this);
     P.gadget.RefreshForm(FormId::Form1);
     if (perChanged || acChanged) LogEvent(*this, LogCode::Logging);
     if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.menu.IsChecked(MenuItem::BLM) &&
@@ -175,7 +170,7 @@ void App::Form1_KeyUp(int keyCode, int shift) {
     const bool seenDown = S.KeySeenDown == keyCode;
     if (seenDown) S.KeySeenDown = 0;
     if (keyCode == key::Menu || (keyCode == key::F10 && shift == 1))
-        ShowCommandMenu(*this, MenuOpenedBy::Keyboard);
+        ShowCommandMenu(*this, MenuOpenedBy::GadgetKey);
     else if (seenDown)
         Placement_KeyUp(*this, keyCode);
 }
@@ -183,17 +178,17 @@ void App::Form1_KeyUp(int keyCode, int shift) {
 // Started again while this instance runs: a gadget in the tray comes back
 // as a left click on its icon brings it, and a shown one is left as it is.
 void App::AnotherStartAsked() {
-    if (P.menu.IsChecked(MenuItem::Zyou)) tv::TrayCallback(*this, win::WM_LBUTTONUP);
+    if (P.menu.IsChecked(MenuItem::Zyou)) tv::TrayIcon_Click(*this, TrayButton::Left);
 }
 
 void App::Form1_MouseDown(int button, int shift, int x, int y) { Placement_MouseDown(*this, button, shift, x, y); }
 void App::Form1_MouseMove(int button, int shift, int x, int y) { Placement_MouseMove(*this, button, shift, x, y); }
 void App::Form1_MouseUp(int button, int shift, int x, int y) {
-    if (Placement_MouseUp(*this, button, shift, x, y)) ShowCommandMenu(*this);
+    if (Placement_MouseUp(*this, button, shift, x, y)) ShowCommandMenu(*this, MenuOpenedBy::GadgetButton);
 }
 void App::GadgetWndProc(std::uint32_t message, std::uint64_t wParam) { tv::GadgetWndProc(*this, message, wParam); }
-void App::TrayCallback(std::uint32_t mouseMessage) {
-    if (tv::TrayCallback(*this, mouseMessage)) ShowCommandMenu(*this);
+void App::TrayIcon_Click(TrayButton button) {
+    if (tv::TrayIcon_Click(*this, button)) ShowCommandMenu(*this, MenuOpenedBy::TrayIcon);
 }
 void App::MenuClick(MenuItem item) { Menu_Click(*this, item); }
 

@@ -32,7 +32,7 @@ struct App final : AppContext, EventSink {
     void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) override;
     void Timer1_Timer() override;
     void AnotherStartAsked() override;
-    void TrayCallback(std::uint32_t mouseMessage) override;
+    void TrayIcon_Click(TrayButton button) override;
     void MenuClick(MenuItem item) override;
     void FormLoad(FormId form) override;
     void FormActivate(FormId form) override;

@@ -101,15 +101,11 @@ MenuHandler MenuClickHandler(MenuItem item) {
 
 void CreateMenuWindow(AppContext& app) { app.P.menu.CreateMenuWindow(MenuTable()); }
 
-// Either mouse button may choose an item. The start-with-Windows mark is read
-// from the Startup folder each time, since the user may have removed or moved
-// the shortcut there since the last look.
+// The start-with-Windows mark is read from the Startup folder each time,
+// since the user may have removed or moved the shortcut there since the last look.
 void ShowCommandMenu(AppContext& app, MenuOpenedBy by) {
     RefreshAutoStartMark(app);
-    if (by == MenuOpenedBy::Keyboard)
-        app.P.menu.ShowPopupMenuAtForm(win::TPM_RIGHTBUTTON, FormId::Form1);
-    else
-        app.P.menu.ShowPopupMenu(win::TPM_RIGHTBUTTON);
+    app.P.menu.PopUp(by);
 }
 
 void Menu_Click(AppContext& app, MenuItem item) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/CommandMenu.h"
 #include "platform/Design.h"
 
 namespace tv {
@@ -20,10 +21,7 @@ std::span<const MenuEntry> MenuTable();
 MenuHandler MenuClickHandler(MenuItem item);
 
 void CreateMenuWindow(AppContext& app);
-// From the keyboard the menu opens at the gadget, as the system places a
-// context menu opened from the keyboard; from the mouse, at the cursor.
-enum class MenuOpenedBy : std::uint8_t { Mouse, Keyboard };
-void ShowCommandMenu(AppContext& app, MenuOpenedBy by = MenuOpenedBy::Mouse);
+void ShowCommandMenu(AppContext& app, MenuOpenedBy by);
 void Menu_Click(AppContext& app, MenuItem item);
 // Switches the sheet and passes the texts of the new drawing on.
 void IColor_Click(AppContext& app);

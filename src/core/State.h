@@ -32,7 +32,7 @@ struct State {
     std::int32_t GaugeLv = 0;
     bool WideView = false;
     OsVersion OsVer;
-    TrayRecord TrayNid;
+    std::u16string TrayTip;   // what the tray icon's tip shows, up to its first NUL
     std::int32_t DragX = 0, DragY = 0;
     std::uint8_t Dragging = kNotDragging;
     std::uint8_t LastUpButton = 0;

@@ -64,13 +64,4 @@ StatusTexts BuildStatusTexts(std::int32_t acStat, std::int32_t battPer, std::int
     return t;
 }
 
-// The field always ends up terminated: a text that does not fit is cut so
-// that its last character is the NUL, since the shell reads the tip as a
-// C string.
-void CopyTipToTray(TrayRecord& nid, const std::u16string& tipText) {
-    constexpr std::size_t n = std::size(TrayRecord{}.szTip);
-    for (std::size_t i = 0; i < n; ++i) nid.szTip[i] = i < tipText.size() ? tipText[i] : u' ';
-    if (tipText.size() >= n) nid.szTip[n - 1] = u'\0';
-}
-
 }  // namespace tv

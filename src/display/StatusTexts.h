@@ -13,6 +13,5 @@ struct StatusTexts {
 
 StatusTexts BuildStatusTexts(std::int32_t acStat, std::int32_t battPer, std::int32_t battTime);
 // Fills the 64-character tip: the text with its NUL, then blanks.
-void CopyTipToTray(TrayRecord& nid, const std::u16string& tipText);
 
 }  // namespace tv

@@ -3,32 +3,30 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "platform/Design.h"
-#include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Types.h"
 
 namespace tv {
+
+// What opened the menu: the gadget's menu key (Shift+F10 or the context-menu
+// key), a mouse button over the gadget, or a button on the tray icon.
+enum class MenuOpenedBy : std::uint8_t { GadgetKey, GadgetButton, TrayIcon };
 
 class CommandMenu {
 public:
     virtual ~CommandMenu() = default;
 
     virtual void CreateMenuWindow(std::span<const MenuEntry> menu) = 0;   // Form2, hidden, off screen
-    virtual std::uint32_t ForegroundThreadId() = 0;
-    virtual std::uint32_t FormThreadId(FormId form) = 0;
-    virtual void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) = 0;
-    virtual void SetForeground(FormId form) = 0;
     virtual bool IsChecked(MenuItem item) = 0;
     virtual void SetChecked(MenuItem item, bool checked) = 0;
     virtual bool IsEnabled(MenuItem item) = 0;
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
-    // Shows Menu of Form2 at the cursor; a choice arrives later as MenuClick.
-    virtual void ShowPopupMenu(std::uint32_t flags) = 0;
-    // The same, with its top-left corner at the top-left corner of that form.
-    virtual void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) = 0;
+    // Pops Menu of Form2 up, from the key at the gadget's top-left corner (as
+    // the system places a context menu opened from the keyboard), from a
+    // button at the cursor. Opened from the tray, the menu window comes to
+    // the foreground first, or the menu would stay open when the user clicks
+    // elsewhere. Either mouse button chooses; a choice arrives later as MenuClick.
+    virtual void PopUp(MenuOpenedBy reason) = 0;
 };
 
 }  // namespace tv

@@ -17,6 +17,9 @@ namespace ascii {
 constexpr int Return = 13, Escape = 27;
 }  // namespace ascii
 
+// The button of a click on the tray icon.
+enum class TrayButton : std::uint8_t { Left, Right };
+
 class EventSink {
 public:
     virtual ~EventSink() = default;
@@ -39,8 +42,8 @@ public:
     // The program was started again while this instance runs.
     virtual void AnotherStartAsked() = 0;
 
-    // Menu window: the tray icon's callback (the mouse message from lParam) and menu choices.
-    virtual void TrayCallback(std::uint32_t mouseMessage) = 0;
+    // Menu window: a click on the tray icon (the button went up over it) and menu choices.
+    virtual void TrayIcon_Click(TrayButton button) = 0;
     virtual void MenuClick(MenuItem item) = 0;
 
     // Dialogs (Form3, Form4) and their controls.

@@ -1,14 +1,7 @@
 #pragma once
 // The icon in the notification area.
 
-#include <cstdint>
-#include <span>
-#include <string>
-
-#include "platform/Design.h"
-#include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Types.h"
+#include <string_view>
 
 namespace tv {
 
@@ -16,8 +9,11 @@ class Tray {
 public:
     virtual ~Tray() = default;
 
-    virtual std::uint32_t TrayRecordSize() = 0;           // size of the first record layout
-    virtual bool NotifyIcon(TrayOp op, const TrayRecord& record) = 0;
+    // The icon of band 0..10 (0: no battery) with the tip, the tip read up to
+    // its first NUL; an icon already there takes the new band and tip, and one
+    // the notification area lost (the shell restarted) is put there again.
+    virtual void Show(int band, std::u16string_view tip) = 0;
+    virtual void Hide() = 0;
 };
 
 }  // namespace tv

@@ -65,22 +65,6 @@ struct DateTime {
 // Raster operations of the renderer's rectangle copies.
 enum class Rop : std::uint8_t { SrcCopy, SrcAnd, SrcPaint };
 
-// Shell_NotifyIcon operations.
-enum class TrayOp : std::uint8_t { Add, Modify, Delete };
-
-// The notification-icon record in the program's terms. The platform turns it
-// into the system's record for each call.
-struct TrayRecord {
-    std::uint32_t cbSize = 0;
-    FormId hWnd = FormId::Form2;
-    bool hasOwner = false;          // false until startup fills the fixed fields
-    std::uint32_t uID = 0;
-    std::uint32_t uFlags = 0;
-    std::uint32_t uCallbackMessage = 0;
-    int hIcon = -1;                 // band icon index 0..10, -1 none
-    char16_t szTip[64] = {};
-};
-
 // Result of a file operation that the power log reacts to.
 enum class FileError : std::uint8_t { None, NotFound, PermissionDenied, Other };
 
@@ -96,8 +80,6 @@ constexpr char kReservedFill = ' ';
 // Values the program passes to the system; fixed by the program's design.
 namespace win {
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
-constexpr std::uint32_t WM_LBUTTONUP = 0x0202;
-constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 constexpr std::uint32_t WM_HOTKEY = 0x0312;
 constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
 constexpr std::uint32_t SC_SCREENSAVE = 0xF140;
@@ -106,8 +88,6 @@ constexpr std::uint32_t WS_EX_LAYERED_CLEAR_MASK = 0xFFF7FFFF;
 constexpr std::uint32_t LWA_ALPHA = 0x2;
 constexpr std::uint32_t ES_NUMBER = 0x2000;
 constexpr std::uint32_t MOD_WIN = 0x0008;
-constexpr std::uint32_t NIF_MESSAGE = 1, NIF_ICON = 2, NIF_TIP = 4;
-constexpr std::uint32_t TPM_RIGHTBUTTON = 2;
 constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOW = 5;
 constexpr std::uint32_t TTF_SUBCLASS = 0x10;

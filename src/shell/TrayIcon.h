@@ -1,17 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Events.h"
+
 namespace tv {
 struct AppContext;
 
 int BandIconIndex(std::int32_t battPer);
-void FillTrayRecord(AppContext& app);       // the fixed fields, startup step 11
+// In tray mode: the icon shows the band of the charge and the tip of now, and
+// the gadget stays hidden.
 void UpdateTrayIcon(AppContext& app);
+// In tray mode: the icon shows the band and the tip of now, and comes back if
+// the notification area lost it.
 void RefreshTray(AppContext& app);
 // Answers whether the click asks for the command menu, which the caller then
-// opens: the menu window is already in the foreground for it.
-bool TrayCallback(AppContext& app, std::uint32_t mouseMessage);
-void PrepareTrayMenu(AppContext& app);
+// opens, for the tray.
+bool TrayIcon_Click(AppContext& app, TrayButton button);
 void Zyou_Click(AppContext& app);
 void Form2_Unload(AppContext& app);         // deletes the icon and closes the menu window
 

@@ -113,7 +113,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         SCOPED_TRACE(c.what);
         test::Gadget g;
         g.Start();
-        g.fp.Item(MenuItem::HoKo).checked = c.pinned;
+        g.fp.menu.Item(MenuItem::HoKo).checked = c.pinned;
         g.app.S.DialogOpen = c.dialogOpen;
         g.fp.journal.Clear();
         bool captured = false;
@@ -134,7 +134,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         EXPECT_EQ(r.left, c.after.left);
         EXPECT_EQ(r.top, c.after.top);
         EXPECT_EQ(r.width, 1530);
-        EXPECT_EQ(g.fp.journal.Only({"ShowPopupMenu"}).size(), c.menu ? 1u : 0u);
+        EXPECT_EQ(g.fp.menu.seen().popups, c.menu ? 1 : 0);
         EXPECT_EQ(g.app.S.Dragging, kNotDragging);
         EXPECT_FALSE(g.fp.captured);
         EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);
@@ -161,11 +161,11 @@ TEST(Placement, HoKoTogglesThePinOnly) {
     g.Start();
     const fake::FakeForm before = g.fp.Form(FormId::Form1);
     g.app.MenuClick(MenuItem::HoKo);
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::HoKo));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::HoKo));
     EXPECT_EQ(g.fp.Form(FormId::Form1).rect, before.rect);
     EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, before.refreshes);
     g.app.MenuClick(MenuItem::HoKo);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::HoKo));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::HoKo));
 }
 
 TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
@@ -178,7 +178,7 @@ TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
         EXPECT_EQ(g.app.S.LayerLv, n);
         EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, n == 0 ? 0u : win::WS_EX_LAYERED);
         EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, 255 - 32 * n);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(g.fp.IsChecked(LayerItem(i)), i == n);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(g.fp.menu.IsChecked(LayerItem(i)), i == n);
     }
 }
 
@@ -201,10 +201,10 @@ TEST(Placement, TransparencyAtStartDependsOnTheSystemVersion) {
         g.fp.version = c.version;
         g.Ini("[FCONF]\r\nLAYERLV=" + std::to_string(c.layerLv) + "\r\n");
         g.Start();
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::FS), c.fs);
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::HardP), c.hardP);
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::PcLock), c.pcLock);
-        EXPECT_TRUE(g.fp.IsChecked(LayerItem(c.layerLv)));  // the mark stays even where nothing is applied
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::FS), c.fs);
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::HardP), c.hardP);
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::PcLock), c.pcLock);
+        EXPECT_TRUE(g.fp.menu.IsChecked(LayerItem(c.layerLv)));  // the mark stays even where nothing is applied
         EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, c.alpha < 0 ? 0u : win::WS_EX_LAYERED);
         EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, c.alpha < 0 ? 255 : c.alpha);
     }

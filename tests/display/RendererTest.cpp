@@ -63,8 +63,7 @@ TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     g.app.S.BattPer = 255;
     PublishStatus(g.app, DrawStatus(g.app));
     EXPECT_EQ(g.app.S.GaugeLv, -1);
-    EXPECT_EQ(std::u16string(g.app.S.TrayNid.szTip, 15), std::u16string(u"バッテリーが見つかりません。") + u'\0');
-    EXPECT_EQ(g.app.S.TrayNid.szTip[63], u' ');
+    EXPECT_EQ(g.app.S.TrayTip, std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.Form1().refreshes, refreshes);
     EXPECT_EQ(g.fp.tip.text, u"バッテリーが見つかりません。");
 }
@@ -111,7 +110,7 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
     EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
     raised = g.fp.Form(FormId::Form1).raised;
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::IColor));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1, {0, 0, 100, 20}));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 100; ++x) ASSERT_EQ(g.app.Picture1.At(x, y), 0x123456u) << x << "," << y;
@@ -119,7 +118,7 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     EXPECT_EQ(g.app.BackBuffer.At(20, 3), before.At(20, 3));  // the cells still from the built-in sheet
 
     IColor_Click(g.app);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::IColor));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
     EXPECT_EQ(g.app.BackBuffer.px, before.px);
     EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
@@ -157,7 +156,7 @@ TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
     plain.fp.SetPower(0, 54, 5000);
     plain.Ini("[FCONF]\r\nFMES=True\r\n");
     plain.Start();
-    ASSERT_FALSE(plain.fp.IsChecked(MenuItem::IColor));
+    ASSERT_FALSE(plain.fp.menu.IsChecked(MenuItem::IColor));
 
     const std::string valid = test::Bmp24(PixelBuffer(100, 20, 0x123456));
     const std::string coded = test::MakeBmp({.width = 4, .height = 1, .bpp = 8, .compression = 1, .palette = {1}},
@@ -183,7 +182,7 @@ TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
             g.fp.files[u"C:\\Tools\\TV.BMP"].locked = c.locked;
         }
         g.Start();
-        EXPECT_TRUE(g.fp.IsChecked(MenuItem::IColor)) << c.name;
+        EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor)) << c.name;
         EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1)) << c.name;
         EXPECT_EQ(g.app.BackBuffer.px, plain.app.BackBuffer.px) << c.name;
     }

@@ -53,21 +53,5 @@ TEST(StatusTexts, FormatsEveryCase) {
     }
 }
 
-TEST(StatusTexts, TrayTipIsTheTextThenBlanks) {
-    TrayRecord nid;
-    std::fill(std::begin(nid.szTip), std::end(nid.szTip), u'x');
-    const std::u16string tip = BuildStatusTexts(0, 54, 5000).TipText;
-    CopyTipToTray(nid, tip);
-    const std::u16string field(nid.szTip, 64);
-    EXPECT_EQ(field, tip + std::u16string(64 - tip.size(), u' '));
-}
-
-TEST(StatusTexts, TrayTipCutAtTheFieldStaysTerminated) {
-    TrayRecord nid;
-    CopyTipToTray(nid, std::u16string(70, u'a'));
-    EXPECT_EQ(std::u16string(nid.szTip, 63), std::u16string(63, u'a'));
-    EXPECT_EQ(nid.szTip[63], u'\0');
-}
-
 }  // namespace
 }  // namespace tv

@@ -29,8 +29,8 @@ struct PowerLogTest : ::testing::Test {
     }
     std::string& LogBytes() { return fp.files[kLog].bytes; }
     void Start(bool logging, bool atExit) {
-        fp.Item(MenuItem::BL).checked = logging;
-        fp.Item(MenuItem::LK).checked = atExit;
+        fp.menu.Item(MenuItem::BL).checked = logging;
+        fp.menu.Item(MenuItem::LK).checked = atExit;
         OpenLog(app, LogFileAction::Open);
     }
     std::size_t Writes() const { return fp.journal.Only({"WriteFromStart"}).size(); }
@@ -53,7 +53,7 @@ TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
         a.S.LogFile = kLog;
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
-        p.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         LogEvent(a, static_cast<LogCode>(c.code));
         EXPECT_EQ(p.files[kLog].bytes, c.line.empty() ? "" : kHead + c.line + "\r\n") << "code " << c.code;
@@ -163,8 +163,8 @@ TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
         a.S.AcStat = 1;
         a.S.BattPer = 87;
         p.files[kLog].bytes = "old\r\n";
-        p.Item(MenuItem::BL).checked = true;
-        p.Item(MenuItem::LK).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::LK).checked = true;
         OpenLog(a, LogFileAction::Open);
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::CacheOn}) LogEvent(a, code);
         EXPECT_TRUE(p.journal.Only({"WriteFromStart"}).empty()) << c.name;
@@ -202,7 +202,7 @@ TEST_F(PowerLogTest, LoggingOffRecordsOnlyLogEnd) {
     Start(false, true);
     for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogFileOpen, LogCode::CacheOff}) LogEvent(app, code);
     EXPECT_TRUE(app.S.LogBuf.empty());
-    EXPECT_FALSE(fp.Item(MenuItem::LK).enabled);
+    EXPECT_FALSE(fp.menu.Item(MenuItem::LK).enabled);
     EXPECT_EQ(Writes(), 0u);
 
     LogEvent(app, LogCode::LogEnd);
@@ -216,15 +216,15 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
         p.files[kLog] = {old, true};
-        p.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen})
-            EXPECT_FALSE(p.Item(m).enabled) << fake::Str(m) << " " << size;
+            EXPECT_FALSE(p.menu.Item(m).enabled) << fake::Str(m) << " " << size;
         EXPECT_EQ(a.S.LogHandle, 0);
 
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogFileOpen, LogCode::AppEnd}) LogEvent(a, code);
         EXPECT_TRUE(a.S.LogBuf.empty()) << size;
-        EXPECT_TRUE(p.Item(MenuItem::BL).checked) << "the setting is saved unchanged";
+        EXPECT_TRUE(p.menu.Item(MenuItem::BL).checked) << "the setting is saved unchanged";
         EXPECT_EQ(p.files.size(), 1u) << size;
         EXPECT_EQ(p.files[kLog].bytes, old);
     }
@@ -238,12 +238,12 @@ TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
         a.S.LogFile = kLog;
         p.files[kLog].bytes = "old\r\n";
         p.files[kLog].readError = error;
-        p.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         EXPECT_EQ(a.S.LogHandle, 0);
         EXPECT_EQ(p.OpenFileCount(), 0u) << "the handle is given back";
         const bool denied = error == FileError::PermissionDenied;
-        for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.Item(m).enabled, !denied);
+        for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.menu.Item(m).enabled, !denied);
 
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd}) LogEvent(a, code);
         EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
@@ -301,7 +301,7 @@ TEST_F(PowerLogTest, AFailedConversionLeavesTheLogFileAsItWas) {
         a.S.AcStat = 1;
         a.S.BattPer = 87;
         p.files[kLog].bytes = old;
-        p.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
         p.fromAnsiFails = atStart;
         OpenLog(a, LogFileAction::Open);
         p.toAnsiFails = !atStart;

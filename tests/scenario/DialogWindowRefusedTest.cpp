@@ -30,7 +30,7 @@ TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
         g.fp.journal.Clear();
         g.app.Form1_MouseDown(kRightButton, 0, 5, 5);
         g.app.Form1_MouseUp(kRightButton, 0, 5, 5);
-        EXPECT_EQ(g.fp.journal.Only({"ShowPopupMenu"}).size(), 1u) << c.name;
+        EXPECT_EQ(g.fp.menu.seen().popups, 1) << c.name;
     }
 }
 

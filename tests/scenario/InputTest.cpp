@@ -34,42 +34,34 @@ TEST(MenuKey, OpensTheMenuForTheApplicationKeyOrShiftF10Only) {
         g.app.S.DialogOpen = 1;  // the keyboard path does not look at open dialogs
         g.fp.journal.Clear();
         g.app.Form1_KeyUp(c.key, c.shift);
-        const auto popups = g.fp.journal.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"});
-        if (c.opens) {
-            ASSERT_EQ(popups.size(), 1u) << "key " << c.key << " shift " << c.shift;
-            EXPECT_EQ(popups[0].args.at(0), "2");
-        } else {
-            EXPECT_TRUE(popups.empty()) << "key " << c.key << " shift " << c.shift;
-        }
+        EXPECT_EQ(g.fp.menu.seen().popups, c.opens ? 1 : 0) << "key " << c.key << " shift " << c.shift;
     }
 }
 
-// Opened from the keyboard, the menu comes up at the gadget's top-left
-// corner wherever the mouse is; opened with the mouse, at the cursor.
-TEST(MenuKey, OpensTheMenuAtTheGadgetAndTheMouseAtTheCursor) {
+// Opened from the keyboard, the menu comes up where a key's menu does (at
+// the gadget's top-left corner, wherever the mouse is); opened with the
+// mouse, where a button's does (at the cursor); from the tray, as the tray's.
+TEST(MenuKey, OpensTheMenuForTheKeyTheGadgetsButtonOrTheTray) {
     struct Case {
         const char* what;
         bool trayMode;
         void (*open)(App&);
-        bool atGadget;
+        MenuOpenedBy by;
     };
     const Case cases[] = {
-        {"application key", false, [](App& a) { a.Form1_KeyUp(key::Menu, 0); }, true},
-        {"Shift+F10", false, [](App& a) { a.Form1_KeyUp(key::F10, 1); }, true},
-        {"right release over the gadget", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 5); }, false},
-        {"right release on the tray icon", true, [](App& a) { a.TrayCallback(win::WM_RBUTTONUP); }, false},
+        {"application key", false, [](App& a) { a.Form1_KeyUp(key::Menu, 0); }, MenuOpenedBy::GadgetKey},
+        {"Shift+F10", false, [](App& a) { a.Form1_KeyUp(key::F10, 1); }, MenuOpenedBy::GadgetKey},
+        {"right release over the gadget", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 5); }, MenuOpenedBy::GadgetButton},
+        {"right release on the tray icon", true, [](App& a) { a.TrayIcon_Click(TrayButton::Right); }, MenuOpenedBy::TrayIcon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Gadget g;
-        g.Ini(std::string(c.trayMode ? "[TRAY]\r\nIN=TRUE\r\n" : "") + "[POINT]\r\nLEFT=4500\r\nTOP=3000\r\n");
+        if (c.trayMode) g.Ini("[TRAY]\r\nIN=TRUE\r\n");
         g.Start();
-        g.fp.cursor = Point{700, 500};
         c.open(g.app);
-        ASSERT_TRUE(g.fp.popupAt.has_value());
-        const Point expected = c.atGadget ? Point{300, 200} : Point{700, 500};
-        EXPECT_EQ(g.fp.popupAt->x, expected.x);
-        EXPECT_EQ(g.fp.popupAt->y, expected.y);
+        EXPECT_EQ(g.fp.menu.seen().popups, 1);
+        EXPECT_EQ(g.fp.menu.seen().openedBy, c.by);
     }
 }
 
@@ -139,7 +131,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
         EXPECT_EQ(r.top, c.after.y * 15);
         EXPECT_EQ(g.app.S.WideView, c.wide);
         EXPECT_EQ(r.height, c.wide ? 345 : 180);
-        EXPECT_TRUE(g.fp.journal.Only({"ShowPopupMenu", "ShowPopupMenuAtForm"}).empty());
+        EXPECT_EQ(g.fp.menu.seen().popups, 0);
     }
 }
 

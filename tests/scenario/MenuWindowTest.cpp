@@ -72,9 +72,9 @@ TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
     for (int i = 1; i < static_cast<int>(MenuItem::Count); ++i) {
         const auto item = static_cast<MenuItem>(i);
         const bool disabled = item == MenuItem::HardP || item == MenuItem::PcLock || item == MenuItem::FS;
-        EXPECT_FALSE(g.fp.IsChecked(item)) << Str(item);
-        EXPECT_EQ(g.fp.IsEnabled(item), !disabled) << Str(item);
-        EXPECT_EQ(g.fp.Item(item).visible, item != MenuItem::Syouden) << Str(item);
+        EXPECT_FALSE(g.fp.menu.IsChecked(item)) << Str(item);
+        EXPECT_EQ(g.fp.menu.IsEnabled(item), !disabled) << Str(item);
+        EXPECT_EQ(g.fp.menu.Item(item).visible, item != MenuItem::Syouden) << Str(item);
     }
     EXPECT_EQ(g.fp.Form(FormId::Form2).caption, u"Tavolen Menu Window");
     EXPECT_FALSE(g.fp.Form(FormId::Form2).visible);
@@ -125,13 +125,14 @@ TEST(MenuWindow, LayerItemsSetTheirOwnLevel) {
     }
 }
 
-TEST(MenuWindow, OpensAsAPopupForEitherMouseButton) {
-    test::Gadget g;
-    g.Start();
-    ShowCommandMenu(g.app);
-    const auto popups = g.fp.journal.Only({"ShowPopupMenu"});
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
+TEST(MenuWindow, PopsUpForWhatOpenedIt) {
+    for (const MenuOpenedBy by : {MenuOpenedBy::GadgetKey, MenuOpenedBy::GadgetButton, MenuOpenedBy::TrayIcon}) {
+        test::Gadget g;
+        g.Start();
+        ShowCommandMenu(g.app, by);
+        EXPECT_EQ(g.fp.menu.seen().popups, 1);
+        EXPECT_EQ(g.fp.menu.seen().openedBy, by);
+    }
 }
 
 }  // namespace

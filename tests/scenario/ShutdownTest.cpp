@@ -41,7 +41,7 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     test::Gadget next;
     next.fp.files = g.fp.files;
     next.Start();
-    EXPECT_TRUE(next.fp.IsChecked(MenuItem::LK));
+    EXPECT_TRUE(next.fp.menu.IsChecked(MenuItem::LK));
 }
 
 // A dialog left open would outlive the gadget and keep the process running.

@@ -88,9 +88,9 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
         g.fp.version = c.version;
         g.Start();
         const std::string v = std::to_string(c.version.major) + "." + std::to_string(c.version.minor);
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::FS), c.fs) << v;
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::PcLock), c.pcLock) << v;
-        EXPECT_EQ(g.fp.IsEnabled(MenuItem::HardP), c.hardP) << v;
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::FS), c.fs) << v;
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::PcLock), c.pcLock) << v;
+        EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::HardP), c.hardP) << v;
         EXPECT_EQ(g.app.S.OsVer.major, c.version.major);
         EXPECT_EQ(g.app.S.OsVer.minor, c.version.minor);
     }
@@ -103,9 +103,9 @@ TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     g.Start();
     EXPECT_TRUE(g.fp.journal.Only({"ShowForm"}).empty());  // not even for a moment
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
-    EXPECT_TRUE(g.fp.tray.shown);
-    EXPECT_EQ(g.fp.tray.icon, 6);
-    EXPECT_EQ(fake::Utf8(g.fp.tray.tip), "バッテリー使用中: 54% (残り時間 1:23)");
+    EXPECT_TRUE(g.fp.tray.seen().shown);
+    EXPECT_EQ(g.fp.tray.seen().band, 6);
+    EXPECT_EQ(fake::Utf8(g.fp.tray.seen().tip), "バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_TRUE(g.fp.timerEnabled);
 }
 

@@ -77,7 +77,7 @@ TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
     auto trayTip = [](test::Gadget& g, std::uint8_t ac) {
         g.fp.power.ACLineStatus = ac;
         g.Tick();
-        return Utf8(g.fp.tray.tip);
+        return Utf8(g.fp.tray.seen().tip);
     };
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
@@ -87,7 +87,7 @@ TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
     EXPECT_EQ(trayTip(g, 0), onBattery);
     EXPECT_EQ(trayTip(g, 1), "AC 電源使用中: 54%");
     EXPECT_EQ(trayTip(g, 1), "AC 電源使用中: 54%");
-    EXPECT_EQ(g.fp.tray.icon, 6);
+    EXPECT_EQ(g.fp.tray.seen().band, 6);
     // Out of tray mode the shell is left alone, whatever it still shows.
     g.Mark(MenuItem::Zyou, false);
     EXPECT_EQ(trayTip(g, 0), "AC 電源使用中: 54%");

@@ -25,8 +25,8 @@ TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
     EXPECT_EQ(fp.Form(FormId::Form1).rect.left, 1530);
     EXPECT_EQ(fp.Form(FormId::Form1).rect.top, 450);
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
-        EXPECT_FALSE(fp.IsChecked(m)) << fake::Str(m);
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(fp.IsChecked(LayerItem(n)), n == 3) << n;
+        EXPECT_FALSE(fp.menu.IsChecked(m)) << fake::Str(m);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(fp.menu.IsChecked(LayerItem(n)), n == 3) << n;
     EXPECT_EQ(app.S.AgingRate, 0);
     EXPECT_FALSE(app.S.WideView);
     EXPECT_EQ(app.S.UserName, u"なし");
@@ -72,7 +72,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
 
         const std::string key = c.key;
         std::string got;
-        auto checked = [&](MenuItem m) { return p.Item(m).checked ? "1" : "0"; };
+        auto checked = [&](MenuItem m) { return p.menu.Item(m).checked ? "1" : "0"; };
         if (key == "LEFT") got = std::to_string(p.Form(FormId::Form1).rect.left);
         if (key == "TOP") got = std::to_string(p.Form(FormId::Form1).rect.top);
         if (key == "NAME") got = fake::Utf8(a.S.UserName);
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         if (key == "LAYERLV") {
             got = std::to_string(a.S.LayerLv);
             for (int n = 0; n < 8; ++n)
-                EXPECT_EQ(p.Item(LayerItem(n)).checked, n == a.S.LayerLv) << "Layer(" << n << ") for " << c.value;
+                EXPECT_EQ(p.menu.Item(LayerItem(n)).checked, n == a.S.LayerLv) << "Layer(" << n << ") for " << c.value;
         }
         EXPECT_EQ(got, c.want) << c.section << "/" << c.key << "=" << (c.value ? c.value : "(missing)");
     }
@@ -96,8 +96,8 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
 TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
     fp.Form(FormId::Form1).rect = {1530, -15, 1530, 360};
     app.S.UserName = u"Taro";
-    fp.Item(MenuItem::Zyou).checked = true;
-    fp.Item(MenuItem::LK).checked = true;
+    fp.menu.Item(MenuItem::Zyou).checked = true;
+    fp.menu.Item(MenuItem::LK).checked = true;
     app.S.AgingRate = -7;
     app.S.LayerLv = 7;
     app.S.WideView = true;
@@ -127,7 +127,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     fp.Form(FormId::Form1).rect = {1530, 450, 1530, 360};
     app.S.UserName = u"山田 Taro";
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
-        fp.Item(m).checked = true;
+        fp.menu.Item(m).checked = true;
     app.S.AgingRate = 150;
     app.S.LayerLv = 5;
     app.S.WideView = true;
@@ -150,8 +150,8 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     EXPECT_EQ(next.Form(FormId::Form1).rect.top, 450);
     EXPECT_EQ(again.S.UserName, u"山田 Taro");
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
-        EXPECT_TRUE(next.Item(m).checked) << fake::Str(m);
-    EXPECT_TRUE(next.Item(MenuItem::Layer5).checked);
+        EXPECT_TRUE(next.menu.Item(m).checked) << fake::Str(m);
+    EXPECT_TRUE(next.menu.Item(MenuItem::Layer5).checked);
     EXPECT_EQ(again.S.AgingRate, 150);
     EXPECT_EQ(again.S.LayerLv, 5);
     EXPECT_TRUE(again.S.WideView);

@@ -21,103 +21,100 @@ TEST(TrayIcon, BandFollowsTheChargeInTenPercentSteps) {
     for (const auto& [percent, band] : cases) EXPECT_EQ(BandIconIndex(percent), band) << percent;
 }
 
-TEST(TrayIcon, StartupFillsTheRecordForTheMenuWindowAndKeepsTheTip) {
-    test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
-    g.Start();
-    const TrayRecord& nid = g.app.S.TrayNid;
-    EXPECT_EQ(nid.cbSize, 88u);
-    EXPECT_TRUE(nid.hasOwner);
-    EXPECT_EQ(nid.hWnd, FormId::Form2);
-    EXPECT_EQ(nid.uID, 1u);
-    EXPECT_EQ(nid.uFlags, 7u);
-    EXPECT_EQ(nid.uCallbackMessage, 0x200u);
-    EXPECT_EQ(nid.hIcon, 6);
-    EXPECT_NE(nid.szTip[0], u'\0');  // put there by the first drawing, before the fixed fields
-    EXPECT_FALSE(g.fp.tray.shown);
-}
-
-TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
+TEST(TrayIcon, TickInTrayModeFollowsTheChargeAndBringsBackAnIconTheShellLost) {
     test::Gadget g;
     g.Ini(kTrayMode);
     g.fp.SetPower(0, 54, 5000);
     g.Start();
 
     const std::string tip45 = "バッテリー使用中: 45% (残り時間 1:23)";
-    ASSERT_EQ(g.fp.tray.icon, 6);
+    ASSERT_EQ(g.fp.tray.seen().band, 6);
 
-    // The percentage changes and the shell refuses both modifies: the icon is added anew.
-    g.fp.trayModifyFailures = 2;
     g.fp.power.BatteryLifePercent = 45;
     g.Tick();
-    EXPECT_TRUE(g.fp.tray.shown);
-    EXPECT_EQ(g.fp.tray.icon, 5);
-    EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
+    EXPECT_TRUE(g.fp.tray.seen().shown);
+    EXPECT_EQ(g.fp.tray.seen().band, 5);
+    EXPECT_EQ(Utf8(g.fp.tray.seen().tip), tip45);
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
 
     // The taskbar restarted and lost the icon: the next quiet tick brings it back.
-    g.fp.tray = {};
+    g.fp.tray.ShellLosesIcon();
     g.Tick();
-    EXPECT_TRUE(g.fp.tray.shown);
-    EXPECT_EQ(g.fp.tray.icon, 5);
-    EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
-
-    // While the shell keeps it, the icon is only modified.
-    g.fp.journal.Clear();
-    g.Tick();
-    EXPECT_EQ(g.fp.journal.Only({"NotifyIcon"}).size(), 1u);
-    ExpectSubsequence(g.fp.journal.calls, {{"NotifyIcon", {"NIM_MODIFY", "5"}}});
-    EXPECT_TRUE(g.fp.tray.shown);
+    EXPECT_TRUE(g.fp.tray.seen().shown);
+    EXPECT_EQ(g.fp.tray.seen().band, 5);
+    EXPECT_EQ(Utf8(g.fp.tray.seen().tip), tip45);
 }
 
-TEST(TrayIcon, OutsideTrayModeTheIconFollowsTheChargeWithoutTheShell) {
+// Whatever changed in a tick (the line status, the charge or both), the
+// icon ends the tick showing the band and the tip of now.
+TEST(TrayIcon, TickShowsTheStatusOfNowWhateverChanged) {
+    struct Case {
+        const char* what;
+        std::uint8_t ac, percent;
+        int band;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 54, 6, "バッテリー使用中: 54% (残り時間 1:23)"},
+        {"the line", 1, 54, 6, "AC 電源使用中: 54%"},
+        {"the charge", 0, 45, 5, "バッテリー使用中: 45% (残り時間 1:23)"},
+        {"both", 1, 45, 5, "AC 電源使用中: 45%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Gadget g;
+        g.Ini(kTrayMode);
+        g.fp.SetPower(0, 54, 5000);
+        g.Start();
+        g.fp.SetPower(c.ac, c.percent, 5000);
+        g.Tick();
+        EXPECT_TRUE(g.fp.tray.seen().shown);
+        EXPECT_EQ(g.fp.tray.seen().band, c.band);
+        EXPECT_EQ(Utf8(g.fp.tray.seen().tip), c.tip);
+    }
+}
+
+TEST(TrayIcon, OutsideTrayModeTheShellIsLeftAlone) {
     test::Gadget g;
     g.fp.SetPower(0, 54, 5000);
     g.Start();
     g.fp.power.BatteryLifePercent = 100;
     g.Tick();
-    EXPECT_FALSE(g.fp.tray.shown);
+    g.Tick();  // and a quiet one
+    EXPECT_FALSE(g.fp.tray.seen().shown);
+    EXPECT_TRUE(g.fp.journal.Only({"ShowTrayIcon"}).empty());
     EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
-    EXPECT_EQ(g.app.S.TrayNid.hIcon, 10);
+    // Tray mode then shows the band of the charge of now.
+    g.app.MenuClick(MenuItem::Zyou);
+    EXPECT_EQ(g.fp.tray.seen().band, 10);
 }
 
-TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
+TEST(TrayIcon, LeftClickRestoresAndRightClickOpensTheMenuForTheTray) {
     enum Effect { None, Restore, Menu };
     struct Case {
         std::uint8_t dialogOpen;
-        std::uint32_t message;
+        TrayButton button;
         Effect effect;
     };
     const Case cases[] = {
-        {0, 0x202, Restore}, {0, 0x205, Menu},     {0, 0x10202, Restore},  // the high word is not the message
-        {0, 0x200, None},    {0, 0x201, None},     {0, 0x203, None},
-        {0, 0x204, None},    {0, 0x206, None},     {0, 0x208, None},
-        {1, 0x202, None},    {1, 0x205, None},
+        {0, TrayButton::Left, Restore}, {0, TrayButton::Right, Menu},
+        {1, TrayButton::Left, None},    {1, TrayButton::Right, None},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dialog " << int(c.dialogOpen) << ", message 0x" << std::hex << c.message);
+        SCOPED_TRACE(testing::Message() << "dialog " << int(c.dialogOpen) << ", button " << int(c.button));
         test::Gadget g;
         g.Ini(kTrayMode);
         g.Start();
-        g.fp.journal.Clear();
         g.app.S.DialogOpen = c.dialogOpen;
-        g.app.TrayCallback(c.message);
+        g.app.TrayIcon_Click(c.button);
         const bool restored = c.effect == Restore;
-        EXPECT_EQ(g.fp.tray.shown, !restored);
-        EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !restored);
+        EXPECT_EQ(g.fp.tray.seen().shown, !restored);
+        EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::Zyou), !restored);
         EXPECT_EQ(g.fp.Form(FormId::Form1).visible, restored);
-        const auto popups = g.fp.journal.Only({"ShowPopupMenu"});
-        if (c.effect != Menu) {
-            EXPECT_TRUE(popups.empty());
-            EXPECT_FALSE(g.fp.foreground.has_value());
-            continue;
+        EXPECT_EQ(g.fp.menu.seen().popups, c.effect == Menu ? 1 : 0);
+        if (c.effect == Menu) {
+            EXPECT_EQ(g.fp.menu.seen().openedBy, MenuOpenedBy::TrayIcon);
         }
-        // The menu window is brought forward with its input attached to the foreground thread.
-        ASSERT_EQ(popups.size(), 1u);
-        EXPECT_EQ(popups[0].args, std::vector<std::string>{"2"});
-        EXPECT_EQ(g.fp.foreground, FormId::Form2);
-        EXPECT_TRUE(g.fp.foregroundWithInput);
-        EXPECT_FALSE(g.fp.inputAttached);
     }
 }
 
@@ -144,8 +141,8 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
         g.app.S.DialogOpen = c.dialogOpen;
         g.app.AnotherStartAsked();
         EXPECT_EQ(g.fp.Form(FormId::Form1).visible, c.shownAfter);
-        EXPECT_EQ(g.fp.tray.shown, !c.shownAfter);
-        EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !c.shownAfter);
+        EXPECT_EQ(g.fp.tray.seen().shown, !c.shownAfter);
+        EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::Zyou), !c.shownAfter);
     }
 }
 
@@ -158,19 +155,19 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     g.app.MenuClick(MenuItem::Zyou);
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
-    EXPECT_TRUE(g.fp.tray.shown);
-    EXPECT_EQ(g.fp.tray.icon, 6);
-    EXPECT_EQ(Utf8(g.fp.tray.tip), "バッテリー使用中: 54% (残り時間 1:23)");
+    EXPECT_TRUE(g.fp.tray.seen().shown);
+    EXPECT_EQ(g.fp.tray.seen().band, 6);
+    EXPECT_EQ(Utf8(g.fp.tray.seen().tip), "バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::Zyou));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::Zyou));
 
     ShowVersionDialog(g.app);
     g.app.MenuClick(MenuItem::Zyou);
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
-    EXPECT_FALSE(g.fp.tray.shown);
+    EXPECT_FALSE(g.fp.tray.seen().shown);
     EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::Zyou));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::Zyou));
 
     // Without a dialog there is nothing to close.
     g.fp.journal.Clear();
@@ -186,8 +183,8 @@ TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
         g.fp.journal.Clear();
         g.fp.CloseForm(FormId::Form1);
         // The icon goes before the window that owns it.
-        ExpectSubsequence(g.fp.journal.calls, {{"NotifyIcon", {"NIM_DELETE"}}, {"DestroyForm", {"Form2"}}});
-        EXPECT_FALSE(g.fp.tray.shown);
+        ExpectSubsequence(g.fp.journal.calls, {{"HideTrayIcon", {}}, {"DestroyForm", {"Form2"}}});
+        EXPECT_FALSE(g.fp.tray.seen().shown);
     }
 }
 

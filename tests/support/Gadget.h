@@ -20,7 +20,7 @@ struct Gadget {
     void Ini(const std::string& text) { fp.files[u"C:\\Tools\\tv.ini"].bytes = text; }
 
     // A check mark set behind the program's back, as the user would by the menu.
-    void Mark(MenuItem item, bool checked = true) { fp.Item(item).checked = checked; }
+    void Mark(MenuItem item, bool checked = true) { fp.menu.Item(item).checked = checked; }
 
     void Start() { ASSERT_TRUE(app.Form1_Load()); }
     void Tick() { app.Timer1_Timer(); }

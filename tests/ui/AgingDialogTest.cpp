@@ -21,7 +21,7 @@ constexpr char kAgingPrompt[] =
     "正常に働かなくなる場合があります。";
 
 struct Form4Test : ::testing::Test, test::Gadget {
-    Form4Test() { fp.Item(MenuItem::BL).checked = true; }  // logging on, so that a commit would leave a line
+    Form4Test() { fp.menu.Item(MenuItem::BL).checked = true; }  // logging on, so that a commit would leave a line
 
     fake::FakeForm& Form() { return fp.Form(FormId::Form4); }
     fake::FakeControl& Control(Ctl c) { return Form().controls.at(c); }
@@ -309,7 +309,7 @@ TEST_F(Form4Test, ClosingEitherOfTwoOpenDialogsClearsDialogOpen) {
 
 // With a dialog open the tick shows no notice, and the threshold is not shown later.
 TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
-    fp.Item(MenuItem::BLM).checked = true;
+    fp.menu.Item(MenuItem::BLM).checked = true;
     app.S.BattPer = 31;
     fp.SetPower(0, 30, 3600);
     ShowAgingDialog(app);

@@ -45,7 +45,7 @@ TEST(AutoStart, ChoosingCreatesOrRemovesTheShortcut) {
         g.Mark(MenuItem::AutoStart, c.staleMark);
         g.app.MenuClick(MenuItem::AutoStart);
         EXPECT_EQ(g.fp.startupShortcut, c.after);
-        EXPECT_EQ(g.fp.IsChecked(MenuItem::AutoStart), c.after.has_value());
+        EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::AutoStart), c.after.has_value());
     }
 }
 
@@ -60,7 +60,7 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
     const Path paths[] = {
         {"gadget right release", false, [](App& a) { a.Form1_MouseUp(2, 0, 10, 10); }},
         {"menu key", false, [](App& a) { a.Form1_KeyUp(key::Menu, 0); }},
-        {"tray right release", true, [](App& a) { a.TrayCallback(win::WM_RBUTTONUP); }},
+        {"tray right release", true, [](App& a) { a.TrayIcon_Click(TrayButton::Right); }},
     };
     for (const Path& p : paths) {
         for (const bool present : {true, false}) {
@@ -72,8 +72,8 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
             if (present) g.fp.startupShortcut = u"C:\\Tools";
             g.fp.journal.Clear();
             p.open(g.app);
-            EXPECT_EQ(g.fp.IsChecked(MenuItem::AutoStart), present);
-            const auto calls = g.fp.journal.Only({"SetChecked", "ShowPopupMenu", "ShowPopupMenuAtForm"});
+            EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::AutoStart), present);
+            const auto calls = g.fp.journal.Only({"SetChecked", "PopUp"});
             ASSERT_EQ(calls.size(), 2u);
             EXPECT_EQ(calls[0].args, (std::vector<std::string>{"AutoStart", present ? "true" : "false"}));
             EXPECT_NE(calls[1].op, "SetChecked");
@@ -88,7 +88,7 @@ TEST(AutoStart, LeavesTheSettingsFileAlone) {
         test::Gadget g;
         g.Start();
         if (present) g.app.MenuClick(MenuItem::AutoStart);
-        ShowCommandMenu(g.app);
+        ShowCommandMenu(g.app, MenuOpenedBy::GadgetButton);
         g.app.Form1_QueryUnload();
         saved[present] = g.fp.files[u"C:\\Tools\\tv.ini"].bytes;
     }

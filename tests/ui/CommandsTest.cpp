@@ -46,7 +46,7 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
         g.fp.journal.Clear();
         g.app.MenuClick(c.item);
         ExpectCalls(test::Launches(g.fp), c.calls);
-        EXPECT_EQ(g.fp.IsChecked(MenuItem::BLM), c.item == MenuItem::BLM);
+        EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::BLM), c.item == MenuItem::BLM);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(Commands, BLMTogglesBothWays) {
     g.Start();
     g.app.MenuClick(MenuItem::BLM);
     g.app.MenuClick(MenuItem::BLM);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::BLM));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::BLM));
 }
 
 TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
@@ -97,16 +97,16 @@ TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
     g.fp.SetPower(0, 54, 5000);
     g.Start();
     g.app.MenuClick(MenuItem::BL);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::BL));
-    EXPECT_FALSE(g.fp.IsEnabled(MenuItem::LK));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::BL));
+    EXPECT_FALSE(g.fp.menu.IsEnabled(MenuItem::LK));
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
               std::string(kLine) + "Log End\r\n" + kLine + "App Start\r\n");
 
     // On again: logged, and the write-at-exit mark comes back as it was.
     g.app.MenuClick(MenuItem::BL);
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::BL));
-    EXPECT_TRUE(g.fp.IsEnabled(MenuItem::LK));
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::LK));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::BL));
+    EXPECT_TRUE(g.fp.menu.IsEnabled(MenuItem::LK));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).substr(0, std::string(kLine).size() + 9), std::string(kLine) + "Log Start");
 }
 
@@ -119,13 +119,13 @@ TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
 
     g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::LK);
-    EXPECT_TRUE(g.fp.IsChecked(MenuItem::LK));
+    EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_TRUE(g.fp.journal.Only({"WriteFromStart"}).empty());
     EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
 
     g.app.MenuClick(MenuItem::LK);
-    EXPECT_FALSE(g.fp.IsChecked(MenuItem::LK));
+    EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileCacheOff");
     EXPECT_NE(g.fp.files[u"C:\\Tools\\tv.log"].bytes.find("LogFileCacheOn"), std::string::npos);
 }
@@ -168,7 +168,7 @@ TEST(Commands, EndRunsTheShutdownAndKeepsTrayModeForTheNextStart) {
     test::Gadget next;
     next.fp.files = g.fp.files;
     next.Start();
-    EXPECT_TRUE(next.fp.IsChecked(MenuItem::Zyou));
+    EXPECT_TRUE(next.fp.menu.IsChecked(MenuItem::Zyou));
 }
 
 }  // namespace

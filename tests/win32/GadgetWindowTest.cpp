@@ -253,7 +253,7 @@ TEST_F(GadgetWindow, SessionEndWritesEverythingOnce) {
 }
 
 TEST_F(GadgetWindow, MessageLoopEndsOnlyWithTheLastWindow) {
-    platform->CreateMenuWindow({});
+    platform->Roles().menu.CreateMenuWindow({});
     platform->DestroyForm(FormId::Form2);
     EXPECT_FALSE(DrainMessages());
     platform->DestroyForm(FormId::Form1);

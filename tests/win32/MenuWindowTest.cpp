@@ -18,8 +18,9 @@ class MenuWindow : public WindowsTest {
 public:
     void SetUp() override {
         WindowsTest::SetUp();
-        platform->CreateMenuWindow(MenuTable());
+        Menu().CreateMenuWindow(MenuTable());
     }
+    tv::CommandMenu& Menu() { return platform->Roles().menu; }
     HMENU Root() const { return platform->CommandMenu(); }
     HMENU Layers() const { return GetSubMenu(Root(), TopPosition(MenuItem::FS)); }
     // Where the item stands among the visible top-level entries of the table.
@@ -100,35 +101,35 @@ TEST_F(MenuWindow, MarksAndStatesAreTheMenusOwn) {
     };
     for (const Case& c : cases) {
         HMENU menu = c.menu(*this);
-        platform->SetChecked(c.item, true);
+        Menu().SetChecked(c.item, true);
         EXPECT_TRUE(GetMenuState(menu, c.position, c.by) & MF_CHECKED) << static_cast<int>(c.item);
         CheckMenuItem(menu, c.position, c.by | MF_UNCHECKED);
-        EXPECT_FALSE(platform->IsChecked(c.item));
+        EXPECT_FALSE(Menu().IsChecked(c.item));
 
-        platform->SetEnabled(c.item, false);
+        Menu().SetEnabled(c.item, false);
         EXPECT_TRUE(GetMenuState(menu, c.position, c.by) & MF_GRAYED);
-        EXPECT_FALSE(platform->IsEnabled(c.item));
+        EXPECT_FALSE(Menu().IsEnabled(c.item));
         EnableMenuItem(menu, c.position, c.by | MF_ENABLED);
-        EXPECT_TRUE(platform->IsEnabled(c.item));
+        EXPECT_TRUE(Menu().IsEnabled(c.item));
     }
 }
 
 TEST_F(MenuWindow, HiddenItemKeepsItsMarkOutsideTheMenu) {
     const int count = GetMenuItemCount(Root());
     ASSERT_EQ(GetMenuState(Root(), Id(MenuItem::Syouden), MF_BYCOMMAND), static_cast<UINT>(-1));
-    platform->SetChecked(MenuItem::Syouden, true);
-    EXPECT_TRUE(platform->IsChecked(MenuItem::Syouden));
+    Menu().SetChecked(MenuItem::Syouden, true);
+    EXPECT_TRUE(Menu().IsChecked(MenuItem::Syouden));
     EXPECT_EQ(GetMenuItemCount(Root()), count);
     // Items behind it are still found by position.
-    platform->SetEnabled(MenuItem::FS, true);
-    EXPECT_TRUE(platform->IsEnabled(MenuItem::FS));
+    Menu().SetEnabled(MenuItem::FS, true);
+    EXPECT_TRUE(Menu().IsEnabled(MenuItem::FS));
     EXPECT_EQ(GetMenuState(Root(), TopPosition(MenuItem::FS), MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
 TEST_F(MenuWindow, MarksOutliveTheWindow) {
-    platform->SetChecked(MenuItem::BL, true);
+    Menu().SetChecked(MenuItem::BL, true);
     platform->DestroyForm(FormId::Form2);
-    EXPECT_TRUE(platform->IsChecked(MenuItem::BL));
+    EXPECT_TRUE(Menu().IsChecked(MenuItem::BL));
 }
 
 TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
@@ -143,8 +144,15 @@ TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
         {WM_COMMAND, Id(MenuItem::Menu), 0, {}},
         {WM_COMMAND, Id(MenuItem::Count), 0, {}},
         {WM_COMMAND, 5, 0, {}},
-        {WM_MOUSEMOVE, 1, WM_RBUTTONUP, {"Tray 517"}},
-        {WM_MOUSEMOVE, 1, WM_LBUTTONUP, {"Tray 514"}},
+        {WM_MOUSEMOVE, 1, WM_RBUTTONUP, {"Tray right"}},
+        {WM_MOUSEMOVE, 1, WM_LBUTTONUP, {"Tray left"}},
+        {WM_MOUSEMOVE, 1, 0x10000 | WM_LBUTTONUP, {"Tray left"}},  // the high word is not the message
+        {WM_MOUSEMOVE, 1, WM_MOUSEMOVE, {}},
+        {WM_MOUSEMOVE, 1, WM_LBUTTONDOWN, {}},
+        {WM_MOUSEMOVE, 1, WM_LBUTTONDBLCLK, {}},
+        {WM_MOUSEMOVE, 1, WM_RBUTTONDOWN, {}},
+        {WM_MOUSEMOVE, 1, WM_RBUTTONDBLCLK, {}},
+        {WM_MOUSEMOVE, 1, WM_MBUTTONUP, {}},
     };
     for (const Case& c : cases) {
         sink.events.clear();
@@ -153,37 +161,106 @@ TEST_F(MenuWindow, DeliversCommandsAndTrayMessages) {
     }
 }
 
-TrayRecord BandRecord(int icon) {
-    TrayRecord r;
-    r.cbSize = NOTIFYICONDATAW_V1_SIZE;
-    r.hasOwner = true;
-    r.uID = 1;
-    r.uFlags = 7;
-    r.uCallbackMessage = 0x200;
-    r.hIcon = icon;
-    std::fill(std::begin(r.szTip), std::end(r.szTip), u'x');  // no NUL: the tip is cut at 63
-    return r;
+// Whether the shell has the menu window's icon: a modify that changes
+// nothing succeeds only then.
+bool IconThere(HWND owner) {
+    NOTIFYICONDATAW probe{};
+    probe.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    probe.hWnd = owner;
+    probe.uID = 1;
+    return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
 }
 
-// A modify fails once the icon is gone, which is what puts it back on the next
-// tick; a rebuilt taskbar gets the icon again from the menu window itself.
-TEST_F(MenuWindow, TrayIconComesGoesAndReturnsWithTheTaskbar) {
-    const TrayRecord record = BandRecord(5);
-    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Add, record));
-    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Modify, BandRecord(6)));
-
+// The shell loses the icon behind the program's back, as when it restarts.
+void LoseIcon(HWND owner) {
     NOTIFYICONDATAW lost{};
     lost.cbSize = NOTIFYICONDATAW_V1_SIZE;
-    lost.hWnd = MenuHwnd();
+    lost.hWnd = owner;
     lost.uID = 1;
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &lost));
-    EXPECT_FALSE(platform->NotifyIcon(TrayOp::Modify, record));
-    SendMessageW(MenuHwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Modify, record));
+}
 
-    EXPECT_TRUE(platform->NotifyIcon(TrayOp::Delete, record));
+// An icon the shell lost comes back with the next show, and with a rebuilt
+// taskbar from the menu window itself; a hidden one stays away.
+TEST_F(MenuWindow, TrayIconComesGoesAndReturnsWhenTheShellLostIt) {
+    tv::Tray& tray = platform->Roles().tray;
+    tray.Show(5, u"tip");
+    EXPECT_TRUE(IconThere(MenuHwnd()));
+    tray.Show(6, u"tip");
+    EXPECT_TRUE(IconThere(MenuHwnd()));
+
+    LoseIcon(MenuHwnd());
+    EXPECT_FALSE(IconThere(MenuHwnd()));
+    tray.Show(6, u"tip");
+    EXPECT_TRUE(IconThere(MenuHwnd()));
+
+    LoseIcon(MenuHwnd());
     SendMessageW(MenuHwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_FALSE(platform->NotifyIcon(TrayOp::Modify, record));
+    EXPECT_TRUE(IconThere(MenuHwnd()));
+
+    tray.Hide();
+    EXPECT_FALSE(IconThere(MenuHwnd()));
+    SendMessageW(MenuHwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_FALSE(IconThere(MenuHwnd()));
+}
+
+// The shell reads the tip as a C string out of a 64-character field.
+TEST(Tray, TipFieldEndsWithANul) {
+    struct Case {
+        std::u16string tip;
+        std::wstring field;
+    } const cases[] = {
+        {u"abc", L"abc"},
+        {std::u16string(u"abc\0def", 7), L"abc"},
+        {std::u16string(63, u'a'), std::wstring(63, L'a')},
+        {std::u16string(70, u'a'), std::wstring(63, L'a')},
+    };
+    for (const Case& c : cases) {
+        wchar_t field[64];
+        std::fill(std::begin(field), std::end(field), L'x');
+        FillTipField(c.tip, field);
+        EXPECT_EQ(std::wstring(field), c.field) << c.tip.size();
+        EXPECT_EQ(field[63], L'\0');
+    }
+}
+
+// The foreground window while the menu was up.
+HWND menuUpWith = nullptr;
+// The menu is closed again as soon as it is up (a plain function: the
+// system calls it with its own calling convention).
+void CALLBACK CloseMenuOnceUp(HWND, UINT, UINT_PTR, DWORD) {
+    menuUpWith = GetForegroundWindow();
+    EndMenu();
+}
+
+// Opened for the tray, the menu window takes the foreground first, or the
+// menu would stay open when the user clicks elsewhere; opened for the
+// gadget, the foreground stays where it is.
+TEST_F(MenuWindow, TakesTheForegroundForTheTraysMenuOnly) {
+    struct Case {
+        MenuOpenedBy by;
+        bool menuWindowInFront;
+    } const cases[] = {
+        {MenuOpenedBy::TrayIcon, true},
+        {MenuOpenedBy::GadgetButton, false},
+        {MenuOpenedBy::GadgetKey, false},
+    };
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.by));
+        SetForegroundWindow(other);
+        DrainMessages();
+        ASSERT_EQ(GetForegroundWindow(), other);
+        menuUpWith = nullptr;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseMenuOnceUp);
+        Menu().PopUp(c.by);
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(menuUpWith == MenuHwnd(), c.menuWindowInFront);
+        EXPECT_EQ(GetForegroundWindow() == MenuHwnd(), c.menuWindowInFront);
+    }
+    DestroyWindow(other);
 }
 
 // Drawn on a background, each icon shows its picture's colours and lets the
@@ -285,8 +362,8 @@ TEST(Tray, IconIsMadeAgainOnlyWhenTheSmallIconSizeChanges) {
     static int size;
     size = 16;
     Tray tray(forms, [] { return size; });
-    const TrayRecord record = BandRecord(5);
-    ASSERT_TRUE(tray.Notify(TrayOp::Add, record));
+    tray.Show(5, u"tip");
+    ASSERT_TRUE(tray.Icon());
     struct Case {
         UINT message;
         int size;
@@ -299,11 +376,11 @@ TEST(Tray, IconIsMadeAgainOnlyWhenTheSmallIconSizeChanges) {
         SCOPED_TRACE(testing::Message() << c.message << " at " << c.size);
         const HICON before = tray.Icon();
         size = c.size;
-        tray.OnMessage(c.message, 0);
+        tray.OnMessage(c.message);
         EXPECT_EQ(tray.Icon() != before, c.madeAgain);
         EXPECT_EQ(ReadIcon(tray.Icon()).size, c.size);
     }
-    tray.Notify(TrayOp::Delete, record);
+    tray.Hide();
 }
 
 }  // namespace

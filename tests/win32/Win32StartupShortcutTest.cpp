@@ -142,32 +142,32 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
     ::DeleteFileW(path.c_str());
 
     Win32Platform platform(::GetModuleHandleW(nullptr));
-    platform.CreateMenuWindow(MenuTable());
+    platform.Roles().menu.CreateMenuWindow(MenuTable());
     App app{platform.Roles()};
     const std::wstring workDir = fixture::Wide(platform.CurrentDirectory());
 
     RefreshAutoStartMark(app);
-    EXPECT_FALSE(platform.IsChecked(MenuItem::AutoStart));
+    EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
 
     AutoStart_Click(app);
     const auto content = ReadLink(path);
     ASSERT_TRUE(content);
     EXPECT_EQ(Upper(content->target), Upper(ThisProgramPath()));
     EXPECT_EQ(content->startIn, workDir);
-    EXPECT_TRUE(platform.IsChecked(MenuItem::AutoStart));
+    EXPECT_TRUE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
 
     // The mark follows the folder, not the last choice.
     ::DeleteFileW(path.c_str());
     RefreshAutoStartMark(app);
-    EXPECT_FALSE(platform.IsChecked(MenuItem::AutoStart));
+    EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
     AutoStart_Click(app);
     ASSERT_TRUE(ReadLink(path));
     RefreshAutoStartMark(app);
-    EXPECT_TRUE(platform.IsChecked(MenuItem::AutoStart));
+    EXPECT_TRUE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
 
     AutoStart_Click(app);
     EXPECT_FALSE(ReadLink(path));
-    EXPECT_FALSE(platform.IsChecked(MenuItem::AutoStart));
+    EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
     platform.DestroyForm(FormId::Form2);
 }
 

@@ -71,7 +71,7 @@ public:
     void Form1_MouseUp(int, int, int, int) override {}
     void GadgetWndProc(std::uint32_t, std::uint64_t) override {}
     void Timer1_Timer() override {}
-    void TrayCallback(std::uint32_t) override {}
+    void TrayIcon_Click(TrayButton) override {}
     void MenuClick(MenuItem) override {}
 
     void FormLoad(FormId f) override { Add("FormLoad", f); }

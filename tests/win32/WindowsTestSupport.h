@@ -31,7 +31,7 @@ struct RecordingSink final : EventSink {
         if (recordGadgetMessages) Add("GadgetWndProc " + N(m) + " " + N(static_cast<std::int32_t>(w)));  // compared as 32 bits
     }
     void Timer1_Timer() override { Add("Timer1"); }
-    void TrayCallback(std::uint32_t m) override { Add("Tray " + N(m)); }
+    void TrayIcon_Click(TrayButton b) override { Add(b == TrayButton::Left ? "Tray left" : "Tray right"); }
     void MenuClick(MenuItem item) override { Add("MenuClick " + N(static_cast<int>(item))); }
     void FormLoad(FormId) override {}
     void FormActivate(FormId) override {}

@@ -53,16 +53,11 @@ std::u16string FakePlatform::SystemDirectory() { return systemDirectory; }
 std::u16string FakePlatform::ProgramDirectory() { return programDirectory; }
 void FakePlatform::DoEvents() { journal.Note("DoEvents"); }
 
-void FakePlatform::CreateMenuWindow(std::span<const MenuEntry> entries) {
-    journal.Note("CreateMenuWindow");
-    FakeForm& f = Form(FormId::Form2);
+void FakePlatform::MenuWindowMade(void* self, const std::u16string& caption, TwipRect rect) {
+    FakeForm& f = static_cast<FakePlatform*>(self)->Form(FormId::Form2);
     f.exists = true;
-    f.caption = u"Tavolen Menu Window";
-    f.rect = TwipRect{-245715, -245145, 1485, 585};
-    for (const MenuEntry& e : entries) {
-        MenuState& m = Item(e.id);
-        m = MenuState{false, e.enabled, e.visible, true};
-    }
+    f.caption = caption;
+    f.rect = rect;
 }
 
 void FakePlatform::CreateForm(FormId form, const FormDesign& design) {
@@ -185,22 +180,6 @@ void FakePlatform::ReleaseCapture() {
     captured = false;
 }
 Point FakePlatform::GetCursorPos() { return cursor; }
-std::uint32_t FakePlatform::ForegroundThreadId() {
-    return foregroundThread;
-}
-std::uint32_t FakePlatform::FormThreadId(FormId) {
-    return ownThread;
-}
-void FakePlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
-    journal.Note("AttachThreadInput", from, to, attach);
-    // Only attaching to the foreground thread lets a window take the foreground.
-    if (to == foregroundThread && from != to) inputAttached = attach;
-}
-void FakePlatform::SetForeground(FormId form) {
-    journal.Note("SetForeground", form);
-    foreground = form;
-    foregroundWithInput = inputAttached;
-}
 
 void FakePlatform::NudgeForm(FormId form, int dx, int dy) {
     journal.Note("NudgeForm", form, dx, dy);
@@ -233,23 +212,6 @@ void FakePlatform::SetTimer1(bool enabled, int intervalMs) {
     journal.Note("SetTimer1", enabled, intervalMs);
     timerEnabled = enabled;
     timerInterval = intervalMs;
-}
-
-void FakePlatform::SetChecked(MenuItem item, bool checked) {
-    journal.Note("SetChecked", item, checked);
-    Item(item).checked = checked;
-}
-void FakePlatform::SetEnabled(MenuItem item, bool enabled) {
-    journal.Note("SetEnabled", item, enabled);
-    Item(item).enabled = enabled;
-}
-void FakePlatform::ShowPopupMenu(std::uint32_t flags) {
-    journal.Note("ShowPopupMenu", flags);
-    popupAt = cursor;
-}
-void FakePlatform::ShowPopupMenuAtForm(std::uint32_t flags, FormId form) {
-    journal.Note("ShowPopupMenuAtForm", flags, form);
-    popupAt = Point{Form(form).rect.left / tppX, Form(form).rect.top / tppY};
 }
 
 bool FakePlatform::StartupShortcutPointsHere() { return startupShortcut.has_value(); }
@@ -286,33 +248,6 @@ void FakePlatform::ToolTipUpdateText(NativeHandle handle, FormId owner, Rect cli
     journal.Note("ToolTipUpdateText", handle, owner, client, text);
     // The control shows the text up to its first NUL.
     if (handle == kToolTipHandle && tip.hasTool && owner == tip.owner) tip.text = text.substr(0, text.find(u'\0'));
-}
-
-bool FakePlatform::NotifyIcon(TrayOp op, const TrayRecord& record) {
-    // The shell reads the tip up to its first NUL; held without allocating, as an idle tick must not.
-    const std::u16string_view tipText(record.szTip, std::char_traits<char16_t>::length(record.szTip));
-    journal.Note("NotifyIcon", op, record.hIcon, tipText);
-    switch (op) {
-        case TrayOp::Add:
-            tray.shown = true;
-            tray.icon = record.hIcon;
-            tray.tip.assign(tipText);
-            return true;
-        case TrayOp::Modify:
-            if (trayModifyFailures > 0) {
-                --trayModifyFailures;
-                return false;
-            }
-            if (!tray.shown) return false;
-            tray.icon = record.hIcon;
-            tray.tip.assign(tipText);
-            return true;
-        case TrayOp::Delete:
-            if (!tray.shown) return false;
-            tray = FakeTray{};
-            return true;
-    }
-    return false;
 }
 
 std::uint16_t FakePlatform::GlobalAddAtom(const char* name) {
@@ -547,9 +482,9 @@ Platform FakePlatform::Roles() {
 
         .gadget = *this,
 
-        .menu = *this,
+        .menu = menu,
 
-        .tray = *this,
+        .tray = tray,
 
         .tip = *this,
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeCommandMenu.h"
 #include "platform/fake/FakeText.h"
+#include "platform/fake/FakeTray.h"
 #include "platform/fake/Journal.h"
 
 namespace tv::fake {
@@ -43,13 +45,6 @@ struct FakeForm {
     int refreshes = 0;  // frames presented
 };
 
-// The notification-area icon as the shell shows it.
-struct FakeTray {
-    bool shown = false;
-    int icon = -1;      // band icon index
-    std::u16string tip;
-};
-
 struct FakeToolTip {
     bool created = false, hasTool = false;
     FormId owner = FormId::Form1;
@@ -72,11 +67,7 @@ struct ShellOpened {
     std::optional<std::string> bytes;  // none: no such file in the fake
 };
 
-struct MenuState {
-    bool checked = false, enabled = true, visible = true, exists = false;
-};
-
-class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     FakePlatform();
     // The roles this object plays for the program.
@@ -96,24 +87,18 @@ public:
     int screenWidthPx = 1920, screenHeightPx = 1080;
     Point cursor{100, 100};
     std::uint32_t windowColor = 0xFFFFFF;
-    std::uint32_t foregroundThread = 7, ownThread = 1;
     OsVersion version{10, 0};
     DateTime now{2016, 5, 1, 12, 34, 56};
     PowerStatusRecord power{};
     bool powerOk = true;
-    int trayModifyFailures = 0;     // that many NIM_MODIFY calls fail
-    FakeTray tray;
+    FakeTray tray{journal};
     FakeToolTip tip;
     std::uint16_t nextAtom = 0xC000;
     bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
     bool timerEnabled = false;
     int timerInterval = 0;
     bool captured = false;
-    std::optional<FormId> foreground;
     bool anotherProgramHasKeyboard = false;  // a window of another process is the foreground one
-    std::optional<Point> popupAt;           // where the last popup menu opened, in screen pixels
-    bool inputAttached = false;             // between the two AttachThreadInput calls
-    bool foregroundWithInput = false;       // the last SetForeground came while input was attached
     std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
     std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
     // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
@@ -124,7 +109,7 @@ public:
     std::map<std::u16string, FakeFile> files;
     std::vector<ShellOpened> shellOpened;
     std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
-    std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
+    FakeCommandMenu menu{journal, &MenuWindowMade, this};
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
     bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
@@ -133,7 +118,6 @@ public:
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
     // Files opened and not closed yet.
     std::size_t OpenFileCount() const { return handles_.size(); }
-    MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
 
     // --- Platform -------------------------------------------------------------
     void SetEventSink(EventSink* s) override { sink = s; }
@@ -145,7 +129,6 @@ public:
     std::u16string ProgramDirectory() override;
     void DoEvents() override;
 
-    void CreateMenuWindow(std::span<const MenuEntry> menu) override;
     void CreateForm(FormId form, const FormDesign& design) override;
     bool FormExists(FormId form) override;
     void DestroyForm(FormId form) override;
@@ -174,10 +157,6 @@ public:
     void SetCapture(FormId form) override;
     void ReleaseCapture() override;
     Point GetCursorPos() override;
-    std::uint32_t ForegroundThreadId() override;
-    std::uint32_t FormThreadId(FormId form) override;
-    void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
-    void SetForeground(FormId form) override;
     bool AnotherProgramHasKeyboard() override { return anotherProgramHasKeyboard; }
     void NudgeForm(FormId form, int dx, int dy) override;
 
@@ -188,20 +167,10 @@ public:
 
     void SetTimer1(bool enabled, int intervalMs) override;
 
-    bool IsChecked(MenuItem item) override { return Item(item).checked; }
-    void SetChecked(MenuItem item, bool checked) override;
-    bool IsEnabled(MenuItem item) override { return Item(item).enabled; }
-    void SetEnabled(MenuItem item, bool enabled) override;
-    void ShowPopupMenu(std::uint32_t flags) override;
-    void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) override;
-
     NativeHandle CreateToolTipWindow(FormId owner) override;
     void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;
     void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;
     void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
-
-    std::uint32_t TrayRecordSize() override { return 88; }
-    bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
 
     std::uint16_t GlobalAddAtom(const char* name) override;
     void GlobalDeleteAtom(std::uint16_t atom) override;
@@ -258,6 +227,8 @@ public:
     void SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t seconds);
 
 private:
+    // The menu window Form2, made by the command menu.
+    static void MenuWindowMade(void* self, const std::u16string& caption, TwipRect rect);
     std::map<FileHandle, std::u16string> handles_;
     std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;

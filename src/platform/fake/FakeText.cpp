@@ -24,10 +24,6 @@ std::string Str(Ctl c) {
                                         "Label8", "Text1", "Command1", "Command2"};
     return n[static_cast<int>(c)];
 }
-std::string Str(TrayOp op) {
-    static constexpr const char* n[] = {"NIM_ADD", "NIM_MODIFY", "NIM_DELETE"};
-    return n[static_cast<int>(op)];
-}
 std::string Str(const Rect& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
            std::to_string(r.h) + ")";

@@ -11,7 +11,6 @@ namespace tv::fake {
 std::string Str(FormId f);
 std::string Str(MenuItem m);
 std::string Str(Ctl c);
-std::string Str(TrayOp op);
 std::string Str(const Rect& r);
 std::string Utf8(const std::u16string& s);
 std::u16string Utf16(const std::string& s);

@@ -47,7 +47,6 @@ private:
     static std::string Arg(FormId f) { return Str(f); }
     static std::string Arg(MenuItem m) { return Str(m); }
     static std::string Arg(Ctl c) { return Str(c); }
-    static std::string Arg(TrayOp o) { return Str(o); }
     static std::string Arg(const Rect& r) { return Str(r); }
     template <class T>
         requires std::is_integral_v<T>

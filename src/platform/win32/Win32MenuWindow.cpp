@@ -2,6 +2,8 @@
 #include "platform/win32/Win32MenuWindow.h"
 
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32GadgetWindow.h"
+#include "platform/win32/Win32SystemQueries.h"
 #include "platform/win32/Win32Tray.h"
 #include "platform/win32/Win32WindowClass.h"
 
@@ -23,7 +25,7 @@ MenuWindow::~MenuWindow() {
         if (submenus_[i] && Position(static_cast<MenuItem>(i)) < 0) DestroyMenu(submenus_[i]);
 }
 
-void MenuWindow::Create(std::span<const MenuEntry> menu) {
+void MenuWindow::CreateMenuWindow(std::span<const MenuEntry> menu) {
     if (forms_.Hwnd(FormId::Form2)) return;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -49,14 +51,26 @@ LRESULT MenuWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             sink->MenuClick(static_cast<MenuItem>(id));
         return 0;
     }
+    case kTrayCallbackMessage:
+        OnTrayMouse(LOWORD(lParam));
+        return 0;
     case WM_NCDESTROY:
         forms_.Gone(FormId::Form2);
         break;
     default:
-        if (tray_.OnMessage(message, lParam)) return 0;
+        if (tray_.OnMessage(message)) return 0;
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A button going up over the icon is a click; the rest (moves, presses,
+// double-clicks) mean nothing to the program.
+void MenuWindow::OnTrayMouse(UINT mouseMessage) {
+    EventSink* sink = forms_.Sink();
+    if (!sink) return;
+    if (mouseMessage == WM_LBUTTONUP) sink->TrayIcon_Click(TrayButton::Left);
+    else if (mouseMessage == WM_RBUTTONUP) sink->TrayIcon_Click(TrayButton::Right);
 }
 
 // --- The menu tree ----------------------------------------------------------------
@@ -127,7 +141,7 @@ std::optional<UINT> MenuWindow::MenuState(MenuItem item) const {
     return GetMenuState(ref.menu, ref.id, ref.by);
 }
 
-bool MenuWindow::IsChecked(MenuItem item) const {
+bool MenuWindow::IsChecked(MenuItem item) {
     const std::optional<UINT> state = MenuState(item);
     if (!state) return model_[Index(item)].checked;
     return *state != static_cast<UINT>(-1) && (*state & MF_CHECKED) != 0;
@@ -141,7 +155,7 @@ void MenuWindow::SetChecked(MenuItem item, bool checked) {
     CheckMenuItem(ref.menu, ref.id, ref.by | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool MenuWindow::IsEnabled(MenuItem item) const {
+bool MenuWindow::IsEnabled(MenuItem item) {
     const std::optional<UINT> state = MenuState(item);
     if (!state) return model_[Index(item)].enabled;
     return *state != static_cast<UINT>(-1) && (*state & (MF_GRAYED | MF_DISABLED)) == 0;
@@ -155,22 +169,38 @@ void MenuWindow::SetEnabled(MenuItem item, bool enabled) {
     EnableMenuItem(ref.menu, ref.id, ref.by | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-void MenuWindow::ShowPopup(std::uint32_t flags) {
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
-    Track(flags, cursor);
+// From the key, at the gadget's top-left corner; from a button, at the cursor.
+void MenuWindow::PopUp(MenuOpenedBy reason) {
+    if (reason == MenuOpenedBy::TrayIcon) ComeForward();
+    POINT at{};
+    if (reason == MenuOpenedBy::GadgetKey) {
+        RECT r{};
+        if (HWND corner = forms_.Hwnd(FormId::Form1)) ::GetWindowRect(corner, &r);
+        at = POINT{r.left, r.top};
+    } else {
+        ::GetCursorPos(&at);
+    }
+    Track(at);
 }
 
-void MenuWindow::ShowPopupAt(std::uint32_t flags, FormId form) {
-    RECT r{};
-    if (HWND corner = forms_.Hwnd(form)) ::GetWindowRect(corner, &r);
-    Track(flags, POINT{r.left, r.top});
+// The menu window must be the foreground window, or the popup would not close
+// when the user clicks elsewhere; the shell allows that only to a thread
+// attached to the foreground one, and only for this call. What the switch
+// leaves queued is handled before the menu opens.
+void MenuWindow::ComeForward() {
+    const std::uint32_t foreground = system_.ForegroundThreadId();
+    const std::uint32_t own = forms_.ThreadId(FormId::Form2);
+    system_.AttachThreadInput(own, foreground, true);
+    forms_.SetForeground(FormId::Form2);
+    system_.AttachThreadInput(own, foreground, false);
+    PumpMessages(dialogs_);
 }
 
-void MenuWindow::Track(std::uint32_t flags, POINT at) {
+// Either mouse button may choose an item.
+void MenuWindow::Track(POINT at) {
     HWND window = forms_.Hwnd(FormId::Form2);
     if (!window || !menu_) return;
-    TrackPopupMenuEx(menu_.get(), flags, at.x, at.y, window, nullptr);
+    TrackPopupMenuEx(menu_.get(), TPM_RIGHTBUTTON, at.x, at.y, window, nullptr);
     // The classic notification-icon quirk: a null message lets the menu close properly.
     PostMessageW(window, WM_NULL, 0, 0);
 }

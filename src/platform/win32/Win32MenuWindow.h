@@ -7,34 +7,40 @@
 #include <optional>
 #include <vector>
 
+#include "platform/CommandMenu.h"
+
 namespace tv::win32 {
 
+class Dialogs;
+class SystemQueries;
 class Tray;
 
 // A menu item's command id is this plus its number, so a WM_COMMAND names the item.
 inline constexpr int kMenuCommandBase = 100;
 
-class MenuWindow {
+class MenuWindow final : public tv::CommandMenu {
 public:
-    MenuWindow(Forms& forms, Tray& tray) : forms_(forms), tray_(tray) {}
-    ~MenuWindow();
+    // dialogs: whose messages are routed while the menu window takes the foreground.
+    MenuWindow(Forms& forms, Tray& tray, SystemQueries& system, Dialogs& dialogs)
+        : forms_(forms), tray_(tray), system_(system), dialogs_(dialogs) {}
+    ~MenuWindow() override;
     MenuWindow(const MenuWindow&) = delete;
     MenuWindow& operator=(const MenuWindow&) = delete;
 
-    void Create(std::span<const MenuEntry> menu);
-    bool IsChecked(MenuItem item) const;
-    void SetChecked(MenuItem item, bool checked);
-    bool IsEnabled(MenuItem item) const;
-    void SetEnabled(MenuItem item, bool enabled);
-    void ShowPopup(std::uint32_t flags);
-    // With its top-left corner at the form's.
-    void ShowPopupAt(std::uint32_t flags, FormId form);
+    void CreateMenuWindow(std::span<const MenuEntry> menu) override;
+    bool IsChecked(MenuItem item) override;
+    void SetChecked(MenuItem item, bool checked) override;
+    bool IsEnabled(MenuItem item) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void PopUp(MenuOpenedBy reason) override;
     HMENU Menu() const { return menu_.get(); }
 
     LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void Track(std::uint32_t flags, POINT at);
+    void ComeForward();
+    void Track(POINT at);
+    void OnTrayMouse(UINT mouseMessage);
     // Items whose visible flag is off are not in the menu; their marks are
     // kept here until they are inserted.
     struct ItemModel {
@@ -56,6 +62,8 @@ private:
 
     Forms& forms_;
     Tray& tray_;
+    SystemQueries& system_;
+    Dialogs& dialogs_;
     // The menu outlives the window: an open dialog can still read the option
     // marks after the menu window has closed.
     UniqueMenu menu_;

@@ -21,7 +21,7 @@ namespace tv::win32 {
 // reach the windows and the event sink through it.
 struct Win32Platform::Backend {
     explicit Backend(HINSTANCE instance)
-        : forms(instance), tray(forms), menu(forms, tray), gadget(forms), toolTip(forms), hotKeys(forms),
+        : forms(instance), tray(forms), menu(forms, tray, system, dialogs), gadget(forms), toolTip(forms), hotKeys(forms),
           dialogs(forms) {}
 
     win32::Forms forms;
@@ -81,10 +81,6 @@ bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {
 }
 std::uint32_t Win32Platform::SystemWindowColor() { return backend_->system.SystemWindowColor(); }
 Point Win32Platform::GetCursorPos() { return backend_->system.GetCursorPos(); }
-std::uint32_t Win32Platform::ForegroundThreadId() { return backend_->system.ForegroundThreadId(); }
-void Win32Platform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
-    backend_->system.AttachThreadInput(from, to, attach);
-}
 void Win32Platform::ReleaseCapture() { backend_->system.ReleaseCapture(); }
 void Win32Platform::ShellOpen(const std::u16string& file) { backend_->system.ShellOpen(file); }
 void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showState) {
@@ -133,8 +129,6 @@ void Win32Platform::SetExStyle(FormId form, std::uint32_t exStyle) { backend_->f
 void Win32Platform::SetLayeredAlpha(FormId form, std::uint8_t alpha) { backend_->forms.SetLayeredAlpha(form, alpha); }
 void Win32Platform::SetWindowRegion(FormId form, Rect a, Rect b) { backend_->forms.SetRegion(form, a, b); }
 void Win32Platform::SetCapture(FormId form) { backend_->forms.SetCapture(form); }
-std::uint32_t Win32Platform::FormThreadId(FormId form) { return backend_->forms.ThreadId(form); }
-void Win32Platform::SetForeground(FormId form) { backend_->forms.SetForeground(form); }
 bool Win32Platform::AnotherProgramHasKeyboard() { return backend_->system.AnotherProgramHasKeyboard(); }
 void Win32Platform::NudgeForm(FormId form, int dx, int dy) { backend_->forms.Nudge(form, dx, dy); }
 void Win32Platform::RefreshForm(FormId form) { backend_->forms.Refresh(form); }
@@ -147,20 +141,6 @@ bool Win32Platform::LoadBitmapFile(const std::u16string& path, int maxWidth, int
 }
 void Win32Platform::SetTimer1(bool enabled, int intervalMs) { backend_->gadget.SetTimer1(enabled, intervalMs); }
 
-// --- Menu window ---------------------------------------------------------------------
-
-void Win32Platform::CreateMenuWindow(std::span<const MenuEntry> menu) { backend_->menu.Create(menu); }
-bool Win32Platform::IsChecked(MenuItem item) { return backend_->menu.IsChecked(item); }
-void Win32Platform::SetChecked(MenuItem item, bool checked) { backend_->menu.SetChecked(item, checked); }
-bool Win32Platform::IsEnabled(MenuItem item) { return backend_->menu.IsEnabled(item); }
-void Win32Platform::SetEnabled(MenuItem item, bool enabled) { backend_->menu.SetEnabled(item, enabled); }
-void Win32Platform::ShowPopupMenu(std::uint32_t flags) { backend_->menu.ShowPopup(flags); }
-void Win32Platform::ShowPopupMenuAtForm(std::uint32_t flags, FormId form) { backend_->menu.ShowPopupAt(flags, form); }
-
-// --- Tray ----------------------------------------------------------------------------
-
-std::uint32_t Win32Platform::TrayRecordSize() { return backend_->tray.RecordSize(); }
-bool Win32Platform::NotifyIcon(TrayOp op, const TrayRecord& record) { return backend_->tray.Notify(op, record); }
 
 // --- Tooltip -------------------------------------------------------------------------
 
@@ -271,9 +251,9 @@ Platform Win32Platform::Roles() {
 
         .gadget = *this,
 
-        .menu = *this,
+        .menu = backend_->menu,
 
-        .tray = *this,
+        .tray = backend_->tray,
 
         .tip = *this,
 

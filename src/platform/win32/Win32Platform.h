@@ -19,7 +19,7 @@
 
 namespace tv::win32 {
 
-class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     // The roles this object plays for the program.
     Platform Roles();
@@ -57,8 +57,6 @@ public:
     bool GetSystemPowerStatus(PowerStatusRecord& record) override;
     std::uint32_t SystemWindowColor() override;
     Point GetCursorPos() override;
-    std::uint32_t ForegroundThreadId() override;
-    void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
     void ReleaseCapture() override;
     void ShellOpen(const std::u16string& file) override;
     void RunCommandLine(const std::u16string& commandLine, int showState) override;
@@ -91,8 +89,6 @@ public:
     void SetLayeredAlpha(FormId form, std::uint8_t alpha) override;
     void SetWindowRegion(FormId form, Rect a, Rect b) override;
     void SetCapture(FormId form) override;
-    std::uint32_t FormThreadId(FormId form) override;
-    void SetForeground(FormId form) override;
     bool AnotherProgramHasKeyboard() override;
     void NudgeForm(FormId form, int dx, int dy) override;
     void RefreshForm(FormId form) override;
@@ -101,19 +97,6 @@ public:
     void AttachBackBuffer(const PixelBuffer* buffer) override;
     bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
     void SetTimer1(bool enabled, int intervalMs) override;
-
-    // Menu window
-    void CreateMenuWindow(std::span<const MenuEntry> menu) override;
-    bool IsChecked(MenuItem item) override;
-    void SetChecked(MenuItem item, bool checked) override;
-    bool IsEnabled(MenuItem item) override;
-    void SetEnabled(MenuItem item, bool enabled) override;
-    void ShowPopupMenu(std::uint32_t flags) override;
-    void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) override;
-
-    // Tray
-    std::uint32_t TrayRecordSize() override;
-    bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
 
     // Tooltip
     NativeHandle CreateToolTipWindow(FormId owner) override;

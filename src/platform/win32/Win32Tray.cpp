@@ -12,7 +12,18 @@
 
 namespace tv::win32 {
 
+namespace {
+constexpr UINT kTrayIconId = 1;
+}  // namespace
+
 int SystemSmallIconSize() { return SystemMetricForDpi(SM_CXSMICON, PrimaryMonitorDpi()); }
+
+void FillTipField(std::u16string_view tip, std::span<wchar_t> field) {
+    if (field.empty()) return;
+    std::fill(field.begin(), field.end(), L'\0');
+    for (std::size_t i = 0; i + 1 < field.size() && i < tip.size() && tip[i]; ++i)
+        field[i] = static_cast<wchar_t>(tip[i]);
+}
 
 void Tray::Prepare() { taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated"); }
 
@@ -40,50 +51,44 @@ void Tray::Rescale() {
     if (wanted == iconSize_) return;
     UniqueIcon old = std::move(icon_);
     iconSize_ = wanted;
-    if (shown_) {
-        const TrayRecord record = *shown_;
-        Notify(TrayOp::Modify, record);
-    }
+    if (wanted_) Notify(NIM_MODIFY);
 }
 
-std::uint32_t Tray::RecordSize() const { return NOTIFYICONDATAW_V1_SIZE; }
+// A modify that fails means the notification area lost the icon (the shell
+// restarted): it is added again.
+void Tray::Show(int band, std::u16string_view tip) {
+    nid_.band = band;
+    FillTipField(tip, nid_.tip);
+    if (!wanted_ || !Notify(NIM_MODIFY)) Notify(NIM_ADD);
+    wanted_ = true;
+}
 
-bool Tray::Notify(TrayOp op, const TrayRecord& record) {
+void Tray::Hide() {
+    Notify(NIM_DELETE);
+    wanted_ = false;
+}
+
+bool Tray::Notify(DWORD message) {
     NOTIFYICONDATAW nid{};
-    // Never more than the record the shell is handed.
-    nid.cbSize = std::min<DWORD>(record.cbSize, sizeof nid);
-    nid.hWnd = record.hasOwner ? forms_.Hwnd(record.hWnd) : nullptr;
-    nid.uID = record.uID;
-    nid.uFlags = record.uFlags;
-    nid.uCallbackMessage = record.uCallbackMessage;
+    nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    nid.hWnd = forms_.Hwnd(FormId::Form2);
+    nid.uID = kTrayIconId;
+    nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    nid.uCallbackMessage = kTrayCallbackMessage;
     UniqueIcon replaced;   // freed on return, once the shell has the new icon
-    if (op != TrayOp::Delete) nid.hIcon = BandIcon(record.hIcon, replaced);
-    for (std::size_t i = 0; i + 1 < std::size(nid.szTip) && i < std::size(record.szTip) && record.szTip[i]; ++i)
-        nid.szTip[i] = static_cast<wchar_t>(record.szTip[i]);
-    static constexpr DWORD kMessages[] = {NIM_ADD, NIM_MODIFY, NIM_DELETE};
-    const bool ok = ShellNotifyIcon(kMessages[static_cast<std::size_t>(op)], &nid) != FALSE;
-    if (op == TrayOp::Delete)
-        shown_.reset();
-    else if (ok)
-        shown_ = record;
-    return ok;
+    if (message != NIM_DELETE) nid.hIcon = BandIcon(nid_.band, replaced);
+    static_assert(sizeof nid_.tip <= sizeof nid.szTip);
+    std::copy(std::begin(nid_.tip), std::end(nid_.tip), nid.szTip);
+    return ShellNotifyIcon(message, &nid) != FALSE;
 }
 
-bool Tray::OnMessage(UINT message, LPARAM lParam) {
-    if (message == WM_MOUSEMOVE) {
-        // The icon's callback message; lParam carries the mouse message over the icon.
-        if (EventSink* sink = forms_.Sink()) sink->TrayCallback(LOWORD(lParam));
-        return true;
-    }
+bool Tray::OnMessage(UINT message) {
     // The taskbar was rebuilt (the shell restarted, perhaps at another DPI):
     // put the icon back, at the size it asks for now.
     if (taskbarCreated_ && message == taskbarCreated_) {
         UniqueIcon old = std::move(icon_);
         iconSize_ = 0;
-        if (shown_) {
-            const TrayRecord record = *shown_;
-            Notify(TrayOp::Add, record);
-        }
+        if (wanted_) Notify(NIM_ADD);
         return true;
     }
     if (message == WM_SETTINGCHANGE || message == WM_DISPLAYCHANGE || message == WM_DPICHANGED) {

@@ -64,7 +64,7 @@ TEST(LogHistory, ReadsEveryLineThePowerLogWrites) {
         p.now = {2016, 2, 29, 23, 59, 58};
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
-        p.Item(MenuItem::BL).checked = true;
+        p.menu.Item(MenuItem::BL).checked = true;
         LogEvent(a, c.code);
         ASSERT_TRUE(a.S.LogBuf.ends_with(u"\r\n"));
         LogLine line;

@@ -23,7 +23,7 @@ TEST(TrayIcon, BandFollowsTheChargeInTenPercentSteps) {
 
 TEST(TrayIcon, StartupFillsTheRecordForTheMenuWindowAndKeepsTheTip) {
     test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     const TrayRecord& nid = g.app.S.TrayNid;
     EXPECT_EQ(nid.cbSize, 88u);
@@ -40,7 +40,7 @@ TEST(TrayIcon, StartupFillsTheRecordForTheMenuWindowAndKeepsTheTip) {
 TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
     test::Gadget g;
     g.Ini(kTrayMode);
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
 
     const std::string tip45 = "バッテリー使用中: 45% (残り時間 1:23)";
@@ -48,7 +48,7 @@ TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
 
     // The percentage changes and the shell refuses both modifies: the icon is added anew.
     g.fp.trayModifyFailures = 2;
-    g.fp.power.BatteryLifePercent = 45;
+    g.fp.machine.in.power.percent = 45;
     g.Tick();
     EXPECT_TRUE(g.fp.tray.shown);
     EXPECT_EQ(g.fp.tray.icon, 5);
@@ -72,9 +72,9 @@ TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
 
 TEST(TrayIcon, OutsideTrayModeTheIconFollowsTheChargeWithoutTheShell) {
     test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
-    g.fp.power.BatteryLifePercent = 100;
+    g.fp.machine.in.power.percent = 100;
     g.Tick();
     EXPECT_FALSE(g.fp.tray.shown);
     EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
@@ -151,7 +151,7 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
 
 TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     ShowVersionDialog(g.app);
     ASSERT_EQ(g.app.S.DialogOpen, 1);

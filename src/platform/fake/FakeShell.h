@@ -12,7 +12,7 @@
 namespace tv::fake {
 
 // A file the shell was asked to open, with what it held at that moment.
-struct ShellOpened {
+struct Opened {
     std::u16string path;
     std::optional<std::string> bytes;  // none: no such file on the fake disk
 };
@@ -28,7 +28,7 @@ public:
     std::optional<std::u16string> startupShortcut;
 
     struct Seen {
-        std::vector<ShellOpened> opened;
+        std::vector<Opened> opened;
     };
     const Seen& seen() const { return seen_; }
 

@@ -57,6 +57,9 @@ struct MenuState {
 class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys {
 public:
     FakePlatform();
+    // Its fakes hold references to the journal and to each other.
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
     // The roles this object plays for the program.
     Platform Roles();
 

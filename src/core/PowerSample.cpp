@@ -31,7 +31,7 @@ std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r) {
 }
 
 void ReadPowerStatus(AppContext& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
-    // A failed query leaves the record zero: offline, 0 %, 0 seconds.
+    // A failed query leaves the status zero: offline, 0 %, 0 seconds.
     PowerStatus status{};
     app.P.machine.ReadPowerStatus(status);
     acStat = status.lineStatus;

@@ -49,7 +49,7 @@ struct Gadget {
     App app{fp.Roles()};
     Gadget() {
         fp.journal.recording = false;
-        fp.SetPower(0, 54, 5000);
+        fp.machine.SetPower(0, 54, 5000);
         fp.SetEventSink(&app);
         app.Form1_Load();
     }
@@ -68,11 +68,11 @@ BENCHMARK(BM_IdleTick);
 
 void BM_PercentChangeTick(benchmark::State& state) {
     Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     std::uint8_t percent = 54;
     for (auto _ : state) {
         percent = percent == 54 ? 53 : 54;
-        g.fp.power.BatteryLifePercent = percent;
+        g.fp.machine.in.power.percent = percent;
         g.app.Timer1_Timer();
     }
 }

@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tv::App app(fp.Roles());
     fp.SetEventSink(&app);
     app.S.LogFile = u"C:\\Tools\\tv.log";
-    fp.files[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
+    fp.files.disk[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
     fp.menu.SetChecked(tv::MenuItem::BL, true);
     tv::OpenLog(app, tv::LogFileAction::Open);
     tv::LogEvent(app, tv::LogCode::Logging);
     tv::LogEvent(app, tv::LogCode::AppEnd);
     tv::OpenLog(app, tv::LogFileAction::Close);
-    for (const auto& [path, file] : fp.files)
-        if (path == app.S.LogFile && file.bytes != fp.ToAnsi(app.S.LogBuf)) std::abort();
+    for (const auto& [path, file] : fp.files.disk)
+        if (path == app.S.LogFile && file.bytes != fake::FakeFiles::Ansi(app.S.LogBuf)) std::abort();
     return 0;
 }

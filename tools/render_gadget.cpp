@@ -4,8 +4,8 @@
 //
 //   render_gadget --ac N --per N --time N [--view 1|2] [--scale N] [--skin file.bmp] --out file.png
 //
-// --ac is ACLineStatus (1 mains), --per BatteryLifePercent (255 no battery),
-// --time BatteryLifeTime in seconds (-1 unknown).
+// --ac is lineStatus (1 mains), --per percent (255 no battery),
+// --time secondsLeft in seconds (-1 unknown).
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     tv::fake::FakePlatform fp;
-    fp.SetPower(static_cast<std::uint8_t>(o.ac), static_cast<std::uint8_t>(o.per),
+    fp.machine.SetPower(static_cast<std::uint8_t>(o.ac), static_cast<std::uint8_t>(o.per),
                 static_cast<std::uint32_t>(o.time));
     tv::App app(fp.Roles());
     fp.SetEventSink(&app);
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             std::cerr << "render_gadget: cannot read " << o.skin << "\n";
             return 1;
         }
-        fp.files[app.S.BmpFile].bytes = bytes;
+        fp.files.disk[app.S.BmpFile].bytes = bytes;
         fp.menu.SetChecked(tv::MenuItem::IColor, true);
         tv::LoadSkin(app);
     }

@@ -82,7 +82,7 @@ bool App::Form1_Load() {
     UpdateTrayIcon(*this);
     P.session.StartupStepDone(11);
     // 12. Features that depend on the system's version.
-    S.OsVer = P.machine.GetVersion();
+    S.OsVer = P.machine.SystemVersion();
     if (S.OsVer.major > 5) {
         ApplyStartTransparency(*this);
         if (S.OsVer.minor != 0) P.menu.SetEnabled(MenuItem::HardP, true);

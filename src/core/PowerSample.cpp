@@ -31,12 +31,12 @@ std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r) {
 }
 
 void ReadPowerStatus(AppContext& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
-    // A failed query leaves the record zero: offline, 0 %, 0 seconds.
-    PowerStatusRecord record{};
-    app.P.machine.GetSystemPowerStatus(record);
-    acStat = record.ACLineStatus;
-    battPer = record.BatteryLifePercent;
-    battTime = static_cast<std::int32_t>(record.BatteryLifeTime);  // 0xFFFFFFFF is -1, unknown
+    // A failed query leaves the status zero: offline, 0 %, 0 seconds.
+    PowerStatus status{};
+    app.P.machine.ReadPowerStatus(status);
+    acStat = status.lineStatus;
+    battPer = status.percent;
+    battTime = static_cast<std::int32_t>(status.secondsLeft);  // 0xFFFFFFFF is -1, unknown
 }
 
 void ApplyAging(AppContext& app, SampleVariant variant) {

@@ -80,7 +80,7 @@ void OpenExistingLog(AppContext& app) {
     FileError error = FileError::None;
     if (app.P.files.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
     FileHandle handle = 0;
-    if (error == FileError::None) error = app.P.files.OpenFileRW(app.S.LogFile, handle);
+    if (error == FileError::None) error = app.P.files.OpenForReadWrite(app.S.LogFile, handle);
     if (error == FileError::None) {
         std::string bytes;
         error = app.P.files.ReadWholeFile(handle, bytes);
@@ -128,7 +128,7 @@ void OpenLog(AppContext& app, LogFileAction action) {
         return;
     }
     FileHandle handle = 0;
-    if (app.P.files.OpenFileRW(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
+    if (app.P.files.OpenForReadWrite(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
 }
 
 void LogEvent(AppContext& app, LogCode code) {

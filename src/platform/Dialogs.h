@@ -16,16 +16,18 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual void CreateForm(FormId form, const FormDesign& design) = 0;  // Form3, Form4 (runs FormLoad)
+    // Builds the dialog from its design, controls and all, and then runs its FormLoad.
+    virtual void CreateForm(FormId form, const FormDesign& design) = 0;  // Form3, Form4
     virtual void SetControlText(FormId form, Ctl control, const std::u16string& text) = 0;
     virtual std::u16string GetControlText(FormId form, Ctl control) = 0;
     virtual void SetControlVisible(FormId form, Ctl control, bool visible) = 0;
     virtual bool IsControlVisible(FormId form, Ctl control) = 0;
     virtual void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) = 0;
-    virtual bool SetFocus(FormId form, Ctl control) = 0;  // false when the control cannot take it
+    // Puts the typing into the control; false when it cannot take it (hidden, or no such dialog).
+    virtual bool FocusControl(FormId form, Ctl control) = 0;
     virtual void SelectText(FormId form, Ctl control, int start, int length) = 0;
-    virtual std::uint32_t GetControlStyle(FormId form, Ctl control) = 0;
-    virtual void SetControlStyle(FormId form, Ctl control, std::uint32_t style) = 0;
+    // From now on the edit box takes digits only; what it already holds stays.
+    virtual void AcceptDigitsOnly(FormId form, Ctl control) = 0;
     virtual void SetImageIcon(FormId form, Ctl control, const char* resourceName) = 0;
 };
 

@@ -20,7 +20,7 @@ public:
     virtual std::int64_t FileLength(const std::u16string& path) = 0;    // -1 on failure
     virtual FileError RenameFile(const std::u16string& from, const std::u16string& to) = 0;
     // Opens for reading and writing, creating the file when it is missing.
-    virtual FileError OpenFileRW(const std::u16string& path, FileHandle& out) = 0;
+    virtual FileError OpenForReadWrite(const std::u16string& path, FileHandle& out) = 0;
     virtual FileError ReadWholeFile(FileHandle file, std::string& bytes) = 0;
     // Writes bytes from the first byte on; never shortens the file (kReservedFill).
     virtual FileError WriteFromStart(FileHandle file, const std::string& bytes) = 0;

@@ -17,8 +17,10 @@ public:
     virtual ~Machine() = default;
 
     virtual DateTime Now() = 0;
-    virtual OsVersion GetVersion() = 0;                   // 0.0 when the query fails
-    virtual bool GetSystemPowerStatus(PowerStatusRecord& record) = 0;
+    virtual OsVersion SystemVersion() = 0;               // 0.0 when the system does not say
+    // The power supply as the system reports it; false when it does not say,
+    // and then status holds whatever the system left there.
+    virtual bool ReadPowerStatus(PowerStatus& status) = 0;
 };
 
 }  // namespace tv

@@ -43,16 +43,18 @@ enum class MenuItem : std::uint8_t {
 
 constexpr MenuItem LayerItem(int n) { return static_cast<MenuItem>(static_cast<int>(MenuItem::Layer0) + n); }
 
-// The twelve bytes of SYSTEM_POWER_STATUS, as the system fills them.
-struct PowerStatusRecord {
-    std::uint8_t ACLineStatus = 0;
-    std::uint8_t BatteryFlag = 0;
-    std::uint8_t BatteryLifePercent = 0;
-    std::uint8_t SystemStatusFlag = 0;
-    std::uint32_t BatteryLifeTime = 0;
-    std::uint32_t BatteryFullLifeTime = 0;
+// The power supply as the system reports it, byte for byte. In the three
+// small fields 255 means the system does not know; secondsLeft and
+// secondsWhenFull are 0xFFFFFFFF when it does not know.
+struct PowerStatus {
+    std::uint8_t lineStatus = 0;        // 0 offline, 1 online (mains power)
+    std::uint8_t batteryFlags = 0;      // charge level and charging bits; 128 no battery
+    std::uint8_t percent = 0;           // 0 to 100
+    std::uint8_t saverOn = 0;           // 1 while battery saver is on
+    std::uint32_t secondsLeft = 0;      // on battery only
+    std::uint32_t secondsWhenFull = 0;  // from a full charge
 };
-static_assert(sizeof(PowerStatusRecord) == 12);
+static_assert(sizeof(PowerStatus) == 12);
 
 struct OsVersion {
     std::uint8_t major = 0, minor = 0;
@@ -81,15 +83,10 @@ constexpr char kReservedFill = ' ';
 namespace win {
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr std::uint32_t WM_HOTKEY = 0x0312;
-constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
-constexpr std::uint32_t SC_SCREENSAVE = 0xF140;
 constexpr std::uint32_t WS_EX_LAYERED = 0x00080000;
 constexpr std::uint32_t WS_EX_LAYERED_CLEAR_MASK = 0xFFF7FFFF;
 constexpr std::uint32_t LWA_ALPHA = 0x2;
-constexpr std::uint32_t ES_NUMBER = 0x2000;
 constexpr std::uint32_t MOD_WIN = 0x0008;
-constexpr int SW_SHOWMINIMIZED = 2;
-constexpr int SW_SHOW = 5;
 constexpr std::uint32_t TTF_SUBCLASS = 0x10;
 constexpr std::uint32_t TTS_STYLE = 0x80000003;  // WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP
 }  // namespace win

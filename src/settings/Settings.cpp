@@ -69,7 +69,7 @@ std::u16string TextOf(AppContext& app, const SettingKey& k) {
 
 std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
                             const std::u16string& defaultText) {
-    std::u16string text = app.P.profile.GetProfileString(section, key, defaultText, app.S.IniFile);
+    std::u16string text = app.P.profile.ReadValue(section, key, defaultText, app.S.IniFile);
     if (const auto nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
     return text;
 }
@@ -83,12 +83,12 @@ void LoadSettings(AppContext& app) {
 // reach the file together, so a disk that fills up halfway leaves the old
 // file whole instead of a file cut short or half new.
 void SaveSettings(AppContext& app) {
-    app.P.profile.BeginProfileUpdate(app.S.IniFile);
+    app.P.profile.BeginUpdate(app.S.IniFile);
     for (std::size_t index : kSaveOrder) {
         const SettingKey& k = kSettingKeys[index];
-        app.P.profile.WriteProfileString(k.section, k.key, TextOf(app, k), app.S.IniFile);
+        app.P.profile.WriteValue(k.section, k.key, TextOf(app, k), app.S.IniFile);
     }
-    app.P.profile.CommitProfileUpdate(app.S.IniFile);
+    app.P.profile.CommitUpdate(app.S.IniFile);
 }
 
 }  // namespace tv

@@ -9,8 +9,8 @@ namespace {
 
 using HotKeyAction = void (*)(AppContext&);
 
-void OpenComputerManagement(AppContext& app) { app.P.shell.ShellOpen(SystemProgramPath(app, u"compmgmt.msc")); }
-void OpenNotepad(AppContext& app) { app.P.shell.ShellOpen(SystemProgramPath(app, u"notepad.exe")); }
+void OpenComputerManagement(AppContext& app) { app.P.shell.Open(SystemProgramPath(app, u"compmgmt.msc")); }
+void OpenNotepad(AppContext& app) { app.P.shell.Open(SystemProgramPath(app, u"notepad.exe")); }
 
 struct HotKeyRow {
     std::size_t slot;

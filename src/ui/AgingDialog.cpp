@@ -102,7 +102,7 @@ void CommitAgingRate(AppContext& app) {
         // No message: the entry is selected so that the user can type over it.
         // In the notice layout the box is hidden and the focus simply fails.
         app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
-        app.P.dialogs.SetFocus(kForm, Ctl::Text1);
+        app.P.dialogs.FocusControl(kForm, Ctl::Text1);
         return;
     }
     app.S.AgingRate = *rate;
@@ -111,10 +111,10 @@ void CommitAgingRate(AppContext& app) {
 }
 
 void Form4_GotFocus(AppContext& app) {
-    app.P.dialogs.SetControlStyle(kForm, Ctl::Text1, app.P.dialogs.GetControlStyle(kForm, Ctl::Text1) | win::ES_NUMBER);
+    app.P.dialogs.AcceptDigitsOnly(kForm, Ctl::Text1);
     const int length = static_cast<int>(app.P.dialogs.GetControlText(kForm, Ctl::Text1).size());
     app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, length);
-    if (!app.P.dialogs.SetFocus(kForm, Ctl::Text1)) app.P.dialogs.SetFocus(kForm, Ctl::Command1);
+    if (!app.P.dialogs.FocusControl(kForm, Ctl::Text1)) app.P.dialogs.FocusControl(kForm, Ctl::Command1);
 }
 
 void Form4_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }

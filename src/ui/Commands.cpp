@@ -31,16 +31,16 @@ std::u16string ControlPanelCommandLine(AppContext& app, std::u16string_view modu
 }
 
 void DenP_Click(AppContext& app) {
-    app.P.shell.RunCommandLine(ControlPanelCommandLine(app, u"powercfg.cpl"), win::SW_SHOWMINIMIZED);
+    app.P.shell.Start(ControlPanelCommandLine(app, u"powercfg.cpl"), StartShown::Minimized);
 }
 
 void HardP_Click(AppContext& app) {
-    app.P.shell.RunCommandLine(ControlPanelCommandLine(app, u"hotplug.dll"), win::SW_SHOWMINIMIZED);
+    app.P.shell.Start(ControlPanelCommandLine(app, u"hotplug.dll"), StartShown::Minimized);
 }
 
-void PcLock_Click(AppContext& app) { app.P.shell.LockWorkStation(); }
+void PcLock_Click(AppContext& app) { app.P.shell.LockSession(); }
 
-void ScrK_Click(AppContext& app) { app.P.shell.SendScreenSaveCommand(); }
+void ScrK_Click(AppContext& app) { app.P.shell.StartScreenSaver(); }
 
 // The item is hidden; choosing it does nothing.
 void Syouden_Click(AppContext&) {}
@@ -80,16 +80,16 @@ void ReadmeOpen_Click(AppContext& app) {
     const std::u16string programDirectory = app.P.session.ProgramDirectory();
     const std::u16string besideProgram = programDirectory + u"\\readme.txt";
     const bool useBeside = !app.P.files.FileExists(here) && !programDirectory.empty() && app.P.files.FileExists(besideProgram);
-    app.P.shell.ShellOpen(useBeside ? besideProgram : here);
+    app.P.shell.Open(useBeside ? besideProgram : here);
 }
 
 // The event first, so that the file opened holds every line so far.
 void LogOpen_Click(AppContext& app) {
     LogEvent(app, LogCode::LogFileOpen);
-    app.P.shell.ShellOpen(app.S.AppDir + u"\\tv.log");
+    app.P.shell.Open(app.S.AppDir + u"\\tv.log");
 }
 
-void OfSite_Click(AppContext& app) { app.P.shell.ShellOpen(TAVOLEN_OFFICIAL_SITE); }
+void OfSite_Click(AppContext& app) { app.P.shell.Open(TAVOLEN_OFFICIAL_SITE); }
 
 // The shortcut in the Startup folder is the setting itself; tv.ini keeps no
 // copy. Its "Start in" is the folder the program runs in now, so a start with

@@ -52,7 +52,7 @@ void Form3_Load(AppContext& app) { app.P.dialogs.SetControlText(kForm, Ctl::Labe
 void Form3_Activate(AppContext& app) { app.P.dialogs.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
 
 // A refused focus change is ignored.
-void Form3_GotFocus(AppContext& app) { app.P.dialogs.SetFocus(kForm, Ctl::Command1); }
+void Form3_GotFocus(AppContext& app) { app.P.dialogs.FocusControl(kForm, Ctl::Command1); }
 
 void Form3_KeyPress(AppContext& app, int keyAscii) {
     if (ClosesDialog(keyAscii)) app.P.forms.CloseForm(kForm);
@@ -74,7 +74,7 @@ void Form3_ControlDblClick(AppContext& app, Ctl control) {
     app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, true);
     app.P.dialogs.SetControlText(kForm, Ctl::Text1, app.S.UserName);
     app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(app.S.UserName.size()));
-    app.P.dialogs.SetFocus(kForm, Ctl::Text1);
+    app.P.dialogs.FocusControl(kForm, Ctl::Text1);
 }
 
 // The focus reaching OK ends an edit that Enter did not confirm.

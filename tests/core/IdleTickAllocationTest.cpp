@@ -55,7 +55,7 @@ TEST(IdleTick, AllocatesNoMemory) {
         test::Gadget g;
         g.fp.journal.recording = false;
         if (c.trayMode) g.Ini("[TRAY]\r\nIN=TRUE\r\n[BCONF]\r\nBLOG=TRUE\r\n");
-        g.fp.SetPower(0, 54, 5000);
+        g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
         g.Mark(MenuItem::Zyou, c.trayMode);
         g.Mark(MenuItem::BL, c.logging);

@@ -79,8 +79,8 @@ TEST(PowerSample, TakesTheSystemValuesAndKeepsThePreviousOnes) {
     };
     for (const Case& c : cases) {
         test::Gadget g;
-        g.fp.SetPower(c.ac, c.percent, c.seconds);
-        g.fp.powerOk = c.ok;
+        g.fp.machine.SetPower(c.ac, c.percent, c.seconds);
+        g.fp.machine.in.powerKnown = c.ok;
         g.app.S.AcStat = 7;
         g.app.S.BattPer = 42;
         g.app.S.BattTime = 99;
@@ -95,7 +95,7 @@ TEST(PowerSample, TakesTheSystemValuesAndKeepsThePreviousOnes) {
 
 TEST(PowerSample, CorrectsWithTheRequestedVariant) {
     test::Gadget g;
-    g.fp.SetPower(0, 25, 5000);
+    g.fp.machine.SetPower(0, 25, 5000);
     g.app.S.AgingRate = 14;
     TakeSample(g.app, SampleVariant::Startup);
     EXPECT_EQ(g.app.S.BattPer, 14);

@@ -11,7 +11,7 @@ namespace {
 
 struct Started : test::Gadget {
     Started(int ac, int per, long long seconds, bool wide) {
-        fp.SetPower(static_cast<std::uint8_t>(ac), static_cast<std::uint8_t>(per), static_cast<std::uint32_t>(seconds));
+        fp.machine.SetPower(static_cast<std::uint8_t>(ac), static_cast<std::uint8_t>(per), static_cast<std::uint32_t>(seconds));
         Start();
         if (app.S.WideView != wide) {
             app.S.WideView = wide;

@@ -198,7 +198,7 @@ TEST(Placement, TransparencyAtStartDependsOnTheSystemVersion) {
         SCOPED_TRACE(testing::Message() << int(c.version.major) << "." << int(c.version.minor) << " level "
                                         << c.layerLv);
         test::Gadget g;
-        g.fp.version = c.version;
+        g.fp.machine.in.version = c.version;
         g.Ini("[FCONF]\r\nLAYERLV=" + std::to_string(c.layerLv) + "\r\n");
         g.Start();
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::FS), c.fs);

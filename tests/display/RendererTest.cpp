@@ -23,7 +23,7 @@ TEST(Renderer, GaugeLevelIsTheLastLitCell) {
 // The window as startup leaves it, drawn in the given view.
 struct Drawn : test::Gadget {
     explicit Drawn(bool wide = false) {
-        fp.SetPower(0, 54, 5000);
+        fp.machine.SetPower(0, 54, 5000);
         Start();
         app.S.WideView = wide;
         PublishStatus(app, RedrawGadget(app));
@@ -74,7 +74,7 @@ constexpr std::uint32_t kWindowColour = 0xF0F0F0;
 
 struct Skinned : Drawn {
     Skinned() { fp.windowColor = kWindowColour; }
-    void UserSkin(const std::string& bytes) { fp.files[app.S.BmpFile].bytes = bytes; }
+    void UserSkin(const std::string& bytes) { fp.files.disk[app.S.BmpFile].bytes = bytes; }
 };
 
 // Picture1 holds the built-in sheet at (0, 0) except inside `except`, and the
@@ -102,7 +102,7 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     g.fp.windowColor = kWindowColour;
     g.Start();
     const PixelBuffer before = g.app.BackBuffer;
-    g.fp.files[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+    g.fp.files.disk[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
     int raised = g.fp.Form(FormId::Form1).raised, refreshes = g.fp.Form(FormId::Form1).refreshes;
 
     // Either way the gadget comes to the front and shows the new frame.
@@ -128,7 +128,7 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
 TEST(Renderer, LargeUserSkinIsCutAtTheCanvas) {
     test::Gadget g;
     g.Start();
-    g.fp.files[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(300, 80, 0x00AA55));
+    g.fp.files.disk[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(300, 80, 0x00AA55));
     IColor_Click(g.app);
     for (std::uint32_t p : g.app.Picture1.px) ASSERT_EQ(p, 0x00AA55u);
 }
@@ -140,7 +140,7 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
         test::Gadget g;
         g.fp.windowColor = kWindowColour;
         g.Start();
-        if (!bytes.empty()) g.fp.files[g.app.S.BmpFile].bytes = bytes;  // the empty case: no file at all
+        if (!bytes.empty()) g.fp.files.disk[g.app.S.BmpFile].bytes = bytes;  // the empty case: no file at all
         const PixelBuffer before = g.app.BackBuffer;
         IColor_Click(g.app);
         EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
@@ -153,7 +153,7 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
 TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
     test::Gadget plain;
     plain.fp.windowColor = kWindowColour;
-    plain.fp.SetPower(0, 54, 5000);
+    plain.fp.machine.SetPower(0, 54, 5000);
     plain.Ini("[FCONF]\r\nFMES=True\r\n");
     plain.Start();
     ASSERT_FALSE(plain.fp.menu.IsChecked(MenuItem::IColor));
@@ -175,11 +175,11 @@ TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
     for (const auto& c : cases) {
         test::Gadget g;
         g.fp.windowColor = kWindowColour;
-        g.fp.SetPower(0, 54, 5000);
+        g.fp.machine.SetPower(0, 54, 5000);
         g.Ini("[FCONF]\r\nICOLOR=True\r\nFMES=True\r\n");
         if (c.bytes) {
-            g.fp.files[u"C:\\Tools\\TV.BMP"].bytes = *c.bytes;
-            g.fp.files[u"C:\\Tools\\TV.BMP"].locked = c.locked;
+            g.fp.files.disk[u"C:\\Tools\\TV.BMP"].bytes = *c.bytes;
+            g.fp.files.disk[u"C:\\Tools\\TV.BMP"].locked = c.locked;
         }
         g.Start();
         EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor)) << c.name;

@@ -61,7 +61,7 @@ TEST(LogHistory, ReadsEveryLineThePowerLogWrites) {
     for (const auto& c : cases) {
         fake::FakePlatform p;
         AppContext a(p.Roles());
-        p.now = {2016, 2, 29, 23, 59, 58};
+        p.machine.in.now = {2016, 2, 29, 23, 59, 58};
         a.S.AcStat = c.ac;
         a.S.BattPer = c.per;
         p.menu.Item(MenuItem::BL).checked = true;
@@ -70,7 +70,7 @@ TEST(LogHistory, ReadsEveryLineThePowerLogWrites) {
         LogLine line;
         ASSERT_TRUE(ReadLogLine(std::u16string_view(a.S.LogBuf).substr(0, a.S.LogBuf.size() - 2), line))
             << static_cast<int>(c.code);
-        EXPECT_EQ(line.when, SecondsOf(p.now));
+        EXPECT_EQ(line.when, SecondsOf(p.machine.in.now));
         EXPECT_EQ(line.event, c.code);
         EXPECT_EQ(line.state, c.state) << static_cast<int>(c.code);
         EXPECT_EQ(line.percent, c.percent);

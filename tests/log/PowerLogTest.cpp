@@ -27,7 +27,7 @@ struct PowerLogTest : ::testing::Test {
         app.S.AcStat = 1;
         app.S.BattPer = 87;
     }
-    std::string& LogBytes() { return fp.files[kLog].bytes; }
+    std::string& LogBytes() { return fp.files.disk[kLog].bytes; }
     void Start(bool logging, bool atExit) {
         fp.menu.Item(MenuItem::BL).checked = logging;
         fp.menu.Item(MenuItem::LK).checked = atExit;
@@ -56,10 +56,10 @@ TEST_F(PowerLogTest, WritesOneCrLfLinePerEvent) {
         p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         LogEvent(a, static_cast<LogCode>(c.code));
-        EXPECT_EQ(p.files[kLog].bytes, c.line.empty() ? "" : kHead + c.line + "\r\n") << "code " << c.code;
+        EXPECT_EQ(p.files.disk[kLog].bytes, c.line.empty() ? "" : kHead + c.line + "\r\n") << "code " << c.code;
     }
 
-    fp.now = {2009, 1, 2, 3, 4, 5};
+    fp.machine.in.now = {2009, 1, 2, 3, 4, 5};
     Start(true, false);
     LogEvent(app, LogCode::AppStart);
     EXPECT_EQ(LogBytes(), "01-02-2009 03:04:05,AC, 87,App Start\r\n");
@@ -74,19 +74,19 @@ TEST_F(PowerLogTest, PutsNewLinesInFrontOfTheOldOnesThroughOneOpenFile) {
     app.S.BattPer = 86;
     LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 86,Logging\r\n" + kHead + "AC, 87,App Start\r\n" + old);
-    EXPECT_EQ(fp.journal.Only({"OpenFileRW"}).size(), 1u);
-    EXPECT_EQ(fp.OpenFileCount(), 1u);
+    EXPECT_EQ(fp.journal.Only({"OpenForReadWrite"}).size(), 1u);
+    EXPECT_EQ(fp.files.OpenCount(), 1u);
 
     OpenLog(app, LogFileAction::Close);
-    EXPECT_EQ(fp.OpenFileCount(), 0u);
+    EXPECT_EQ(fp.files.OpenCount(), 0u);
     EXPECT_EQ(app.S.LogHandle, 0);
 }
 
 TEST_F(PowerLogTest, CreatesAMissingLogEmpty) {
     Start(true, false);
-    ASSERT_TRUE(fp.files.count(kLog));
-    EXPECT_EQ(fp.files.size(), 1u);
-    EXPECT_EQ(fp.OpenFileCount(), 1u);
+    ASSERT_TRUE(fp.files.disk.count(kLog));
+    EXPECT_EQ(fp.files.disk.size(), 1u);
+    EXPECT_EQ(fp.files.OpenCount(), 1u);
     EXPECT_EQ(LogBytes(), "");
     EXPECT_NE(app.S.LogHandle, 0);
     EXPECT_TRUE(app.S.LogBuf.empty());
@@ -98,14 +98,14 @@ TEST_F(PowerLogTest, RotatesOnlyALogAbove25000Bytes) {
         AppContext a(p.Roles());
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
-        p.files[kLog].bytes = old;
+        p.files.disk[kLog].bytes = old;
         OpenLog(a, LogFileAction::Open);
         const bool rotated = size > 25000;
-        EXPECT_EQ(p.files.count(kRotated), rotated ? 1u : 0u) << size;
+        EXPECT_EQ(p.files.disk.count(kRotated), rotated ? 1u : 0u) << size;
         if (rotated) {
-            EXPECT_EQ(p.files[kRotated].bytes, old);
+            EXPECT_EQ(p.files.disk[kRotated].bytes, old);
         }
-        EXPECT_EQ(p.files[kLog].bytes, rotated ? "" : old) << size;
+        EXPECT_EQ(p.files.disk[kLog].bytes, rotated ? "" : old) << size;
         EXPECT_EQ(a.S.LogBuf.size(), rotated ? 0u : size);
         EXPECT_NE(a.S.LogHandle, 0) << size;
     }
@@ -125,16 +125,16 @@ TEST_F(PowerLogTest, StartsWithinOneSecondRotateToFreeNames) {
         EXPECT_EQ(LogBytes(), "") << fill;
         OpenLog(run, LogFileAction::Close);
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(fp.files[names[i]].bytes, std::string(25001, "abc"[i])) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fp.files.disk[names[i]].bytes, std::string(25001, "abc"[i])) << i;
 
     // The last of the "-n" names is still tried.
     for (int clash = 3; clash <= 98; ++clash)
-        fp.files[RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, clash)].bytes = "taken";
+        fp.files.disk[RotatedLogName(kLog, {2016, 5, 1, 12, 34, 56}, clash)].bytes = "taken";
     LogBytes() = std::string(25001, 'z');
     App last(fp.Roles());
     last.S.LogFile = kLog;
     OpenLog(last, LogFileAction::Open);
-    EXPECT_EQ(fp.files[u"C:\\Tools\\tv160501123456-99.log"].bytes, std::string(25001, 'z'));
+    EXPECT_EQ(fp.files.disk[u"C:\\Tools\\tv160501123456-99.log"].bytes, std::string(25001, 'z'));
     EXPECT_EQ(LogBytes(), "");
 }
 
@@ -162,16 +162,16 @@ TEST_F(PowerLogTest, WriteAtExitHoldsLinesUntilAForcedWrite) {
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;
-        p.files[kLog].bytes = "old\r\n";
+        p.files.disk[kLog].bytes = "old\r\n";
         p.menu.Item(MenuItem::BL).checked = true;
         p.menu.Item(MenuItem::LK).checked = true;
         OpenLog(a, LogFileAction::Open);
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::CacheOn}) LogEvent(a, code);
         EXPECT_TRUE(p.journal.Only({"WriteFromStart"}).empty()) << c.name;
-        EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
+        EXPECT_EQ(p.files.disk[kLog].bytes, "old\r\n");
 
         c.force(a);
-        EXPECT_EQ(p.files[kLog].bytes, std::string(kHead) + "AC, 87," + c.name + "\r\n" + kHead +
+        EXPECT_EQ(p.files.disk[kLog].bytes, std::string(kHead) + "AC, 87," + c.name + "\r\n" + kHead +
                                            "AC, 87,LogFileCacheOn\r\n" + kHead + "AC, 87,Logging\r\n" + kHead +
                                            "AC, 87,App Start\r\nold\r\n")
             << c.name;
@@ -187,12 +187,12 @@ TEST_F(PowerLogTest, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
 
     app.Form1_QueryUnload();
     test::ExpectSubsequence(fp.journal.calls, {
-        {"WriteProfileString", {"BCONF", "LAFTER", "True", "*"}},
+        {"WriteValue", {"BCONF", "LAFTER", "True", "*"}},
         {"SetChecked", {"LK", "false"}},
         {"WriteFromStart", {"*"}},
         {"CloseFile", {"*"}},
     });
-    EXPECT_EQ(fake::IniRead(fp.files[kIni].bytes, "BCONF", "LAFTER", ""), "True");
+    EXPECT_EQ(fake::IniRead(fp.files.disk[kIni].bytes, "BCONF", "LAFTER", ""), "True");
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,App End\r\n" + kHead + "AC, 87,Logging\r\n" + kHead +
                               "AC, 87,App Start\r\n");
     EXPECT_EQ(app.S.LogHandle, 0);
@@ -215,7 +215,7 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
         AppContext a(p.Roles());
         a.S.LogFile = kLog;
         const std::string old(size, 'x');
-        p.files[kLog] = {old, true};
+        p.files.disk[kLog] = {old, true};
         p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen})
@@ -225,8 +225,8 @@ TEST_F(PowerLogTest, ALogHeldByAnotherProcessDisablesTheLogItems) {
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogFileOpen, LogCode::AppEnd}) LogEvent(a, code);
         EXPECT_TRUE(a.S.LogBuf.empty()) << size;
         EXPECT_TRUE(p.menu.Item(MenuItem::BL).checked) << "the setting is saved unchanged";
-        EXPECT_EQ(p.files.size(), 1u) << size;
-        EXPECT_EQ(p.files[kLog].bytes, old);
+        EXPECT_EQ(p.files.disk.size(), 1u) << size;
+        EXPECT_EQ(p.files.disk[kLog].bytes, old);
     }
 }
 
@@ -236,17 +236,17 @@ TEST_F(PowerLogTest, ALogThatCannotBeReadIsNeverOverwritten) {
         fake::FakePlatform p;
         AppContext a(p.Roles());
         a.S.LogFile = kLog;
-        p.files[kLog].bytes = "old\r\n";
-        p.files[kLog].readError = error;
+        p.files.disk[kLog].bytes = "old\r\n";
+        p.files.disk[kLog].readError = error;
         p.menu.Item(MenuItem::BL).checked = true;
         OpenLog(a, LogFileAction::Open);
         EXPECT_EQ(a.S.LogHandle, 0);
-        EXPECT_EQ(p.OpenFileCount(), 0u) << "the handle is given back";
+        EXPECT_EQ(p.files.OpenCount(), 0u) << "the handle is given back";
         const bool denied = error == FileError::PermissionDenied;
         for (MenuItem m : {MenuItem::LK, MenuItem::BL, MenuItem::LogOpen}) EXPECT_EQ(p.menu.Item(m).enabled, !denied);
 
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd}) LogEvent(a, code);
-        EXPECT_EQ(p.files[kLog].bytes, "old\r\n");
+        EXPECT_EQ(p.files.disk[kLog].bytes, "old\r\n");
         EXPECT_TRUE(p.journal.Only({"WriteFromStart"}).empty());
     }
 }
@@ -261,7 +261,7 @@ TEST_F(PowerLogTest, AWriteLeavesNoStaleTailWhenTheTextShrinks) {
     Start(true, false);
     LogEvent(app, LogCode::Logging);
     EXPECT_EQ(LogBytes(), std::string(kHead) + "AC, 87,Logging\r\n" + std::string(60, '?') + "\r\n");
-    EXPECT_EQ(LogBytes(), fp.ToAnsi(app.S.LogBuf));
+    EXPECT_EQ(LogBytes(), fake::FakeFiles::Ansi(app.S.LogBuf));
 }
 
 // A write that stops after it has made room for the new lines (a crash, or
@@ -271,14 +271,14 @@ TEST_F(PowerLogTest, AWriteThatStopsHalfwayLeavesExactlyTheOldLines) {
     const std::string old = "05-01-2016 12:00:00,AC, 90,App End\r\n05-01-2016 11:00:00,AC, 91,App Start\r\n";
     LogBytes() = old;
     Start(true, false);
-    fp.files[kLog].writeStopsAfterRoom = true;
+    fp.files.disk[kLog].writeStopsAfterRoom = true;
     LogEvent(app, LogCode::AppStart);
     OpenLog(app, LogFileAction::Close);
     ASSERT_GT(LogBytes().size(), old.size()) << "the room for the new line is taken";
     EXPECT_EQ(LogBytes().substr(0, old.size()), old);
     EXPECT_EQ(LogBytes().find_first_of("\r\n", old.size()), std::string::npos) << LogBytes();
 
-    fp.files[kLog].writeStopsAfterRoom = false;
+    fp.files.disk[kLog].writeStopsAfterRoom = false;
     App next(fp.Roles());
     next.S.LogFile = kLog;
     next.S.AcStat = 1;
@@ -300,18 +300,18 @@ TEST_F(PowerLogTest, AFailedConversionLeavesTheLogFileAsItWas) {
         a.S.LogFile = kLog;
         a.S.AcStat = 1;
         a.S.BattPer = 87;
-        p.files[kLog].bytes = old;
+        p.files.disk[kLog].bytes = old;
         p.menu.Item(MenuItem::BL).checked = true;
-        p.fromAnsiFails = atStart;
+        p.files.in.fromAnsiFails = atStart;
         OpenLog(a, LogFileAction::Open);
-        p.toAnsiFails = !atStart;
+        p.files.in.toAnsiFails = !atStart;
         for (LogCode code : {LogCode::AppStart, LogCode::Logging, LogCode::LogEnd, LogCode::LogFileOpen}) LogEvent(a, code);
-        EXPECT_EQ(p.files[kLog].bytes, old) << (atStart ? "reading" : "writing");
+        EXPECT_EQ(p.files.disk[kLog].bytes, old) << (atStart ? "reading" : "writing");
         if (atStart) continue;
-        p.toAnsiFails = false;
+        p.files.in.toAnsiFails = false;
         LogEvent(a, LogCode::LogFileOpen);
-        EXPECT_EQ(p.files[kLog].bytes, p.ToAnsi(a.S.LogBuf));
-        EXPECT_EQ(p.files[kLog].bytes.substr(p.files[kLog].bytes.size() - old.size()), old);
+        EXPECT_EQ(p.files.disk[kLog].bytes, fake::FakeFiles::Ansi(a.S.LogBuf));
+        EXPECT_EQ(p.files.disk[kLog].bytes.substr(p.files.disk[kLog].bytes.size() - old.size()), old);
     }
 }
 

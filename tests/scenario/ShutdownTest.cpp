@@ -15,7 +15,7 @@ using test::ExpectSubsequence;
 TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     g.fp.journal.Clear();
     g.fp.CloseForm(FormId::Form1);
@@ -23,7 +23,7 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
                                    {"UnregisterHotKey", {"Form1"}},
                                    {"GlobalDeleteAtom", {}},
                                    {"UnhookGadget", {"Form1", "20816"}},
-                                   {"WriteProfileString", {"BCONF", "LAFTER", "*"}},
+                                   {"WriteValue", {"BCONF", "LAFTER", "*"}},
                                    {"SetChecked", {"LK", "false"}},
                                    {"WriteFromStart", {}},
                                    {"CloseFile", {}},
@@ -31,15 +31,15 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
     EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
     // The lines held for the exit are all written, the last one first.
-    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
+    EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
-    EXPECT_EQ(g.fp.OpenFileCount(), 0u);
+    EXPECT_EQ(g.fp.files.OpenCount(), 0u);
     EXPECT_TRUE(g.fp.atoms.empty());
     EXPECT_FALSE(g.fp.hooked);
 
     // Write-at-exit was unchecked only for the last line: the next start has it again.
     test::Gadget next;
-    next.fp.files = g.fp.files;
+    next.fp.files.disk = g.fp.files.disk;
     next.Start();
     EXPECT_TRUE(next.fp.menu.IsChecked(MenuItem::LK));
 }
@@ -53,13 +53,13 @@ TEST(Shutdown, ClosesOpenDialogsWithoutCommittingThem) {
     g.Start();
     g.app.MenuClick(MenuItem::Ver);
     g.app.ControlDblClick(FormId::Form3, Ctl::Label7);
-    g.fp.SetControlText(FormId::Form3, Ctl::Text1, u"New");
+    g.fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, u"New");
     g.app.MenuClick(MenuItem::BR);
-    g.fp.SetControlText(FormId::Form4, Ctl::Text1, u"55");
+    g.fp.dialogs.SetControlText(FormId::Form4, Ctl::Text1, u"55");
     g.fp.CloseForm(FormId::Form1);
     EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
     EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
-    const std::string& ini = g.fp.files[u"C:\\Tools\\tv.ini"].bytes;
+    const std::string& ini = g.fp.files.disk[u"C:\\Tools\\tv.ini"].bytes;
     EXPECT_EQ(fake::IniRead(ini, "USER", "NAME", ""), "Old");
     EXPECT_EQ(fake::IniRead(ini, "BCONF", "OLDBATT%", ""), " 7");
 }

@@ -22,7 +22,7 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
                                  {"HandOverToRunningInstance", {"Tavolen"}},
                                  {"EndProcessNow", {}}});
         EXPECT_TRUE(g.fp.endedProcess);
-        EXPECT_TRUE(g.fp.files.empty());
+        EXPECT_TRUE(g.fp.files.disk.empty());
         EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
         EXPECT_FALSE(g.fp.timerEnabled);
     }
@@ -31,14 +31,14 @@ TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
 TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     ExpectSubsequence(g.fp.journal.calls, {{"CreateMenuWindow", {}},
                                    {"SetChecked", {"BL", "true"}},
                                    {"SetFormWidth", {"Form1", "1530"}},
                                    {"CreateToolTipWindow", {"Form1"}},
                                    {"ToolTipUpdateText", {}},
-                                   {"OpenFileRW", {"C:\\Tools\\tv.log"}},
+                                   {"OpenForReadWrite", {"C:\\Tools\\tv.log"}},
                                    {"SetEnabled", {"PcLock", "true"}},
                                    {"WriteFromStart", {}},
                                    {"RegisterHotKey", {"Form1"}},
@@ -85,7 +85,7 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
     };
     for (const Case& c : cases) {
         test::Gadget g;
-        g.fp.version = c.version;
+        g.fp.machine.in.version = c.version;
         g.Start();
         const std::string v = std::to_string(c.version.major) + "." + std::to_string(c.version.minor);
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::FS), c.fs) << v;
@@ -99,7 +99,7 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
 TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     EXPECT_TRUE(g.fp.journal.Only({"ShowForm"}).empty());  // not even for a moment
     EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);

@@ -11,25 +11,25 @@ using fake::Utf8;
 TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     const std::u16string logBefore = g.app.S.LogBuf;
-    const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+    const std::string fileBefore = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
     const int refreshes = g.fp.Form(FormId::Form1).refreshes;
-    g.fp.power.BatteryLifeTime = 4000;  // the remaining time alone is no change
+    g.fp.machine.in.power.secondsLeft = 4000;  // the remaining time alone is no change
     g.Tick();
     EXPECT_EQ(g.app.S.BattTime, 4000);
     EXPECT_EQ(Utf8(g.fp.tip.text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
     EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
     EXPECT_EQ(g.app.S.LogBuf, logBefore);
-    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
+    EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
 }
 
 TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nOLDBATT%=14\r\nBLOG=TRUE\r\n");
     g.app.S.AgingRate = 14;
-    g.fp.SetPower(0, 25, 5000);
+    g.fp.machine.SetPower(0, 25, 5000);
     g.Start();
     EXPECT_EQ(g.app.S.BattPer, 14);
     const int refreshes = g.fp.Form(FormId::Form1).refreshes;
@@ -59,11 +59,11 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
     for (const Case& c : cases) {
         test::Gadget g;
         g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
-        g.fp.SetPower(0, 54, 5000);
+        g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
         const std::u16string logBefore = g.app.S.LogBuf;
         const int refreshes = g.fp.Form(FormId::Form1).refreshes;
-        g.fp.SetPower(c.ac1, c.per1, c.seconds1);
+        g.fp.machine.SetPower(c.ac1, c.per1, c.seconds1);
         g.Tick();
         EXPECT_EQ(Utf8(g.fp.tip.text), c.tip) << c.name;
         EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << c.name;
@@ -75,13 +75,13 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
 TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
     // The tray's tip as the shell shows it after a tick with this line status.
     auto trayTip = [](test::Gadget& g, std::uint8_t ac) {
-        g.fp.power.ACLineStatus = ac;
+        g.fp.machine.in.power.lineStatus = ac;
         g.Tick();
         return Utf8(g.fp.tray.seen().tip);
     };
     test::Gadget g;
     g.Ini("[TRAY]\r\nIN=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     const std::string onBattery = "バッテリー使用中: 54% (残り時間 1:23)";
     EXPECT_EQ(trayTip(g, 0), onBattery);
@@ -119,11 +119,11 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
     };
     for (const Case& c : cases) {
         test::Gadget g;
-        g.fp.SetPower(c.ac0, c.per0, 5000);
+        g.fp.machine.SetPower(c.ac0, c.per0, 5000);
         g.Start();
         g.Mark(MenuItem::BLM, c.blm);  // read from the menu on every tick
         g.app.S.DialogOpen = c.dialogOpen;
-        g.fp.SetPower(c.ac1, c.per1, 5000);
+        g.fp.machine.SetPower(c.ac1, c.per1, 5000);
         g.Tick();
         EXPECT_EQ(g.fp.FormExists(FormId::Form4), c.notice) << c.name;
         EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
@@ -133,13 +133,13 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
 
 TEST(Tick, ReadsTheOptionsFromTheMenuEachTime) {
     test::Gadget g;
-    g.fp.SetPower(0, 51, 5000);
+    g.fp.machine.SetPower(0, 51, 5000);
     g.Start();
-    g.fp.SetPower(0, 50, 5000);
+    g.fp.machine.SetPower(0, 50, 5000);
     g.Tick();
     EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
     g.Mark(MenuItem::BLM);
-    g.fp.SetPower(0, 30, 5000);
+    g.fp.machine.SetPower(0, 30, 5000);
     g.Tick();
     EXPECT_TRUE(g.fp.FormExists(FormId::Form4));
 }

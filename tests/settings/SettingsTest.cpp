@@ -16,11 +16,11 @@ struct SettingsTest : ::testing::Test {
     AppContext app{fp.Roles()};
 
     SettingsTest() { app.S.IniFile = kIni; }
-    std::string& IniBytes() { return fp.files[kIni].bytes; }
+    std::string& IniBytes() { return fp.files.disk[kIni].bytes; }
 };
 
 TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
-    fp.files[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
+    fp.files.disk[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
     LoadSettings(app);
     EXPECT_EQ(fp.Form(FormId::Form1).rect.left, 1530);
     EXPECT_EQ(fp.Form(FormId::Form1).rect.top, 450);
@@ -67,7 +67,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         p.tppX = p.tppY = 1;  // a position of any twips is held as it is
         AppContext a(p.Roles());
         a.S.IniFile = kIni;
-        if (c.value) p.files[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
+        if (c.value) p.files.disk[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
         LoadSettings(a);
 
         const std::string key = c.key;
@@ -142,7 +142,7 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
               "[FCONF]\r\nLAYERLV= 5\r\nSIZEFIX=True\r\nICOLOR=True\r\nFMES=True\r\n");
 
     fake::FakePlatform next;
-    next.files = fp.files;
+    next.files.disk = fp.files.disk;
     AppContext again(next.Roles());
     again.S.IniFile = kIni;
     LoadSettings(again);
@@ -165,15 +165,15 @@ TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
         fake::FakePlatform p;
         AppContext a(p.Roles());
         a.S.IniFile = kIni;
-        p.files[kIni].bytes = old;
-        p.profileCommitFails = fails;
+        p.files.disk[kIni].bytes = old;
+        p.profile.in.commitFails = fails;
         SaveSettings(a);
-        const auto calls = p.journal.Only({"BeginProfileUpdate", "WriteProfileString", "CommitProfileUpdate"});
+        const auto calls = p.journal.Only({"BeginUpdate", "WriteValue", "CommitUpdate"});
         ASSERT_EQ(calls.size(), 14u);
-        EXPECT_EQ(calls.front().op, "BeginProfileUpdate");
-        EXPECT_EQ(calls.back().op, "CommitProfileUpdate");
+        EXPECT_EQ(calls.front().op, "BeginUpdate");
+        EXPECT_EQ(calls.back().op, "CommitUpdate");
         for (const auto& c : {calls.front(), calls.back()}) EXPECT_EQ(c.args, std::vector<std::string>{"C:\\Tools\\tv.ini"});
-        EXPECT_EQ(p.files[kIni].bytes == old, fails);
+        EXPECT_EQ(p.files.disk[kIni].bytes == old, fails);
     }
 }
 

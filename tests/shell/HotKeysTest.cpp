@@ -58,11 +58,11 @@ TEST(HotKeys, UnhookDoesNothingBeforeTheHook) {
 }
 
 TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
-    const test::Expected lock{"LockWorkStation", {}};
-    const test::Expected compmgmt{"ShellOpen", {"C:\\Windows\\system32\\compmgmt.msc"}};
-    const test::Expected notepad{"ShellOpen", {"C:\\Windows\\system32\\notepad.exe"}};
+    const test::Expected lock{"LockSession", {}};
+    const test::Expected compmgmt{"Open", {"C:\\Windows\\system32\\compmgmt.msc"}};
+    const test::Expected notepad{"Open", {"C:\\Windows\\system32\\notepad.exe"}};
     const test::Expected power{
-        "RunCommandLine", {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}};
+        "Start", {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "minimized"}};
     struct Case {
         std::uint8_t major;
         std::uint64_t wParam;
@@ -78,7 +78,7 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "major " << int(c.major) << ", wParam 0x" << std::hex << c.wParam);
         test::Gadget g;
-        g.fp.version = OsVersion{c.major, 1};
+        g.fp.machine.in.version = OsVersion{c.major, 1};
         g.Start();
         g.fp.journal.Clear();
         g.app.GadgetWndProc(win::WM_HOTKEY, c.wParam);
@@ -102,7 +102,7 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
     // Win+N twice opens two windows: the flag is cleared after each key.
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
-    EXPECT_EQ(g.fp.shellOpened.size(), 2u);
+    EXPECT_EQ(g.fp.shell.seen().opened.size(), 2u);
 
     // A message delivered from inside a running action.
     g.fp.journal.Clear();
@@ -120,9 +120,9 @@ TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC002u);
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC001u);
     ExpectCalls(test::Launches(g.fp),
-                {{"RunCommandLine",
-                  {"\"D:\\Win Dir\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}},
-                 {"ShellOpen", {"D:\\Win Dir\\system32\\notepad.exe"}}});
+                {{"Start",
+                  {"\"D:\\Win Dir\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL powercfg.cpl,,0", "minimized"}},
+                 {"Open", {"D:\\Win Dir\\system32\\notepad.exe"}}});
 }
 
 }  // namespace

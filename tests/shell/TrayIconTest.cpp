@@ -24,13 +24,13 @@ TEST(TrayIcon, BandFollowsTheChargeInTenPercentSteps) {
 TEST(TrayIcon, TickInTrayModeFollowsTheChargeAndBringsBackAnIconTheShellLost) {
     test::Gadget g;
     g.Ini(kTrayMode);
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
 
     const std::string tip45 = "バッテリー使用中: 45% (残り時間 1:23)";
     ASSERT_EQ(g.fp.tray.seen().band, 6);
 
-    g.fp.power.BatteryLifePercent = 45;
+    g.fp.machine.in.power.percent = 45;
     g.Tick();
     EXPECT_TRUE(g.fp.tray.seen().shown);
     EXPECT_EQ(g.fp.tray.seen().band, 5);
@@ -64,9 +64,9 @@ TEST(TrayIcon, TickShowsTheStatusOfNowWhateverChanged) {
         SCOPED_TRACE(c.what);
         test::Gadget g;
         g.Ini(kTrayMode);
-        g.fp.SetPower(0, 54, 5000);
+        g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
-        g.fp.SetPower(c.ac, c.percent, 5000);
+        g.fp.machine.SetPower(c.ac, c.percent, 5000);
         g.Tick();
         EXPECT_TRUE(g.fp.tray.seen().shown);
         EXPECT_EQ(g.fp.tray.seen().band, c.band);
@@ -76,9 +76,9 @@ TEST(TrayIcon, TickShowsTheStatusOfNowWhateverChanged) {
 
 TEST(TrayIcon, OutsideTrayModeTheShellIsLeftAlone) {
     test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
-    g.fp.power.BatteryLifePercent = 100;
+    g.fp.machine.in.power.percent = 100;
     g.Tick();
     g.Tick();  // and a quiet one
     EXPECT_FALSE(g.fp.tray.seen().shown);
@@ -148,7 +148,7 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
 
 TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     test::Gadget g;
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     ShowVersionDialog(g.app);
     ASSERT_EQ(g.app.S.DialogOpen, 1);

@@ -56,7 +56,7 @@ inline void ExpectSubsequence(const std::vector<fake::Call>& got, const std::vec
 
 // What the program started outside itself: tools, files, the lock and the screen saver.
 inline std::vector<fake::Call> Launches(const fake::FakePlatform& fp) {
-    return fp.journal.Only({"ShellOpen", "RunCommandLine", "LockWorkStation", "SendScreenSaveCommand"});
+    return fp.journal.Only({"Open", "Start", "LockSession", "StartScreenSaver"});
 }
 
 }  // namespace tv::test

@@ -17,7 +17,7 @@ struct Gadget {
     Gadget() { fp.SetEventSink(&app); }
 
     // The settings file of the working directory, as INI text.
-    void Ini(const std::string& text) { fp.files[u"C:\\Tools\\tv.ini"].bytes = text; }
+    void Ini(const std::string& text) { fp.files.disk[u"C:\\Tools\\tv.ini"].bytes = text; }
 
     // A check mark set behind the program's back, as the user would by the menu.
     void Mark(MenuItem item, bool checked = true) { fp.menu.Item(item).checked = checked; }

@@ -24,8 +24,9 @@ struct Form4Test : ::testing::Test, test::Gadget {
     Form4Test() { fp.menu.Item(MenuItem::BL).checked = true; }  // logging on, so that a commit would leave a line
 
     fake::FakeForm& Form() { return fp.Form(FormId::Form4); }
-    fake::FakeControl& Control(Ctl c) { return Form().controls.at(c); }
-    void Type(const std::u16string& text) { fp.SetControlText(FormId::Form4, Ctl::Text1, text); }
+    const fake::FakeControl& Control(Ctl c) const { return fp.dialogs.Control(FormId::Form4, c); }
+    Ctl Focus() const { return fp.dialogs.Focus(FormId::Form4); }
+    void Type(const std::u16string& text) { fp.dialogs.SetControlText(FormId::Form4, Ctl::Text1, text); }
     bool Key(Ctl c, int key) { return app.ControlKeyPress(FormId::Form4, c, key); }
     void Click(Ctl c) { app.ControlClick(FormId::Form4, c); }
 };
@@ -105,7 +106,7 @@ TEST_F(Form4Test, CommitTable) {
                 ASSERT_TRUE(fp.FormExists(FormId::Form4));
                 EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
                 EXPECT_EQ(Control(Ctl::Text1).selLength, static_cast<int>(text.size()));
-                EXPECT_EQ(Form().focus, Ctl::Text1);
+                EXPECT_EQ(Focus(), Ctl::Text1);
                 EXPECT_EQ(app.S.DialogOpen, 1);
                 fp.CloseForm(FormId::Form4);
             }
@@ -117,7 +118,7 @@ TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
     ShowAgingDialog(app);
     app.S.AgingRate = 7;
     Type(u"");
-    fp.SetFocus(FormId::Form4, Ctl::Command2);
+    fp.dialogs.FocusControl(FormId::Form4, Ctl::Command2);
     Click(Ctl::Command1);
     EXPECT_TRUE(Key(Ctl::Text1, ascii::Return));
     EXPECT_TRUE(fp.FormExists(FormId::Form4));
@@ -126,7 +127,7 @@ TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
     EXPECT_EQ(app.S.DialogOpen, 1);
     // Not even taken for a wrong entry: nothing selected, the focus where it was.
     EXPECT_EQ(Control(Ctl::Text1).selLength, 0);
-    EXPECT_EQ(Form().focus, Ctl::Command2);
+    EXPECT_EQ(Focus(), Ctl::Command2);
 }
 
 TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
@@ -167,12 +168,12 @@ TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
 TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
     ShowAgingDialog(app);
     Type(u"42");
-    Control(Ctl::Text1).style = 0x50010080;
+    EXPECT_FALSE(Control(Ctl::Text1).digitsOnly);
     app.FormGotFocus(FormId::Form4);
-    EXPECT_EQ(Control(Ctl::Text1).style, 0x50010080u | win::ES_NUMBER);
+    EXPECT_TRUE(Control(Ctl::Text1).digitsOnly);
     EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
     EXPECT_EQ(Control(Ctl::Text1).selLength, 2);
-    EXPECT_EQ(Form().focus, Ctl::Text1);
+    EXPECT_EQ(Focus(), Ctl::Text1);
 }
 
 TEST_F(Form4Test, NoticeFor30) {
@@ -193,9 +194,9 @@ TEST_F(Form4Test, NoticeFor30) {
     EXPECT_TRUE(Form().visible);
 
     // The hidden box cannot take the focus, so OK gets it.
-    Form().focus = Ctl::None;
+    fp.dialogs.FocusLeaves(FormId::Form4);
     app.FormGotFocus(FormId::Form4);
-    EXPECT_EQ(Form().focus, Ctl::Command1);
+    EXPECT_EQ(Focus(), Ctl::Command1);
 }
 
 // Someone typing in another program keeps the keyboard: the notice comes up
@@ -205,11 +206,11 @@ TEST(LowBatteryNotice, LeavesTheKeyboardWhereAnotherProgramHasIt) {
     for (const bool elsewhere : {false, true}) {
         SCOPED_TRACE(elsewhere ? "another program has the keyboard" : "no other program has it");
         test::Gadget g;
-        g.fp.SetPower(0, 31, 3600);
+        g.fp.machine.SetPower(0, 31, 3600);
         g.Start();
         g.Mark(MenuItem::BLM);
         g.fp.anotherProgramHasKeyboard = elsewhere;
-        g.fp.SetPower(0, 30, 3600);
+        g.fp.machine.SetPower(0, 30, 3600);
         g.Tick();
         const fake::FakeForm& notice = g.fp.Form(FormId::Form4);
         ASSERT_TRUE(notice.exists);
@@ -311,7 +312,7 @@ TEST_F(Form4Test, ClosingEitherOfTwoOpenDialogsClearsDialogOpen) {
 TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.menu.Item(MenuItem::BLM).checked = true;
     app.S.BattPer = 31;
-    fp.SetPower(0, 30, 3600);
+    fp.machine.SetPower(0, 30, 3600);
     ShowAgingDialog(app);
     Tick();
     EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
@@ -321,9 +322,9 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     EXPECT_FALSE(fp.FormExists(FormId::Form4));
 
     // Without a dialog the same drop shows it.
-    fp.SetPower(0, 31, 3600);
+    fp.machine.SetPower(0, 31, 3600);
     Tick();
-    fp.SetPower(0, 30, 3600);
+    fp.machine.SetPower(0, 30, 3600);
     Tick();
     ASSERT_TRUE(fp.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
@@ -334,7 +335,7 @@ TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
     app.S.UserName = u"Old";
     ShowVersionDialog(app);
     app.ControlDblClick(FormId::Form3, Ctl::Label7);
-    fp.SetControlText(FormId::Form3, Ctl::Text1, u"New");
+    fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, u"New");
     ShowAgingDialog(app);
     Type(u"55");
     CloseDialogsForExit(app);

@@ -41,10 +41,10 @@ TEST(AutoStart, ChoosingCreatesOrRemovesTheShortcut) {
         SCOPED_TRACE(c.what);
         test::Gadget g;
         g.Start();
-        g.fp.startupShortcut = c.before;
+        g.fp.shell.startupShortcut = c.before;
         g.Mark(MenuItem::AutoStart, c.staleMark);
         g.app.MenuClick(MenuItem::AutoStart);
-        EXPECT_EQ(g.fp.startupShortcut, c.after);
+        EXPECT_EQ(g.fp.shell.startupShortcut, c.after);
         EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::AutoStart), c.after.has_value());
     }
 }
@@ -69,7 +69,7 @@ TEST(AutoStart, MarkFollowsTheShortcutWhenTheMenuOpens) {
             if (p.trayMode) g.Ini("[TRAY]\r\nIN=TRUE\r\n");
             g.Start();
             g.Mark(MenuItem::AutoStart, !present);
-            if (present) g.fp.startupShortcut = u"C:\\Tools";
+            if (present) g.fp.shell.startupShortcut = u"C:\\Tools";
             g.fp.journal.Clear();
             p.open(g.app);
             EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::AutoStart), present);
@@ -90,7 +90,7 @@ TEST(AutoStart, LeavesTheSettingsFileAlone) {
         if (present) g.app.MenuClick(MenuItem::AutoStart);
         ShowCommandMenu(g.app, MenuOpenedBy::GadgetButton);
         g.app.Form1_QueryUnload();
-        saved[present] = g.fp.files[u"C:\\Tools\\tv.ini"].bytes;
+        saved[present] = g.fp.files.disk[u"C:\\Tools\\tv.ini"].bytes;
     }
     EXPECT_FALSE(saved[0].empty());
     EXPECT_EQ(saved[0], saved[1]);

@@ -16,7 +16,7 @@ constexpr char kLine[] = "05-01-2016 12:34:56,DC, 54,";
 
 // The first line of the log file, without its CR LF.
 std::string FirstFileLine(test::Gadget& g) {
-    const std::string& bytes = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+    const std::string& bytes = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
     return bytes.substr(0, bytes.find("\r\n"));
 }
 
@@ -27,17 +27,17 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
     };
     const Case cases[] = {
         {MenuItem::DenP,
-         {{"RunCommandLine",
-           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "2"}}}},
+         {{"Start",
+           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL powercfg.cpl,,0", "minimized"}}}},
         {MenuItem::HardP,
-         {{"RunCommandLine",
-           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL hotplug.dll,,0", "2"}}}},
-        {MenuItem::PcLock, {{"LockWorkStation", {}}}},
-        {MenuItem::ScrK, {{"SendScreenSaveCommand", {}}}},
+         {{"Start",
+           {"C:\\Windows\\system32\\rundll32.exe shell32.dll,Control_RunDLL hotplug.dll,,0", "minimized"}}}},
+        {MenuItem::PcLock, {{"LockSession", {}}}},
+        {MenuItem::ScrK, {{"StartScreenSaver", {}}}},
         {MenuItem::Syouden, {}},
         {MenuItem::BLM, {}},
-        {MenuItem::ReadmeOpen, {{"ShellOpen", {"C:\\Tools\\readme.txt"}}}},
-        {MenuItem::OfSite, {{"ShellOpen", {fake::Utf8(TAVOLEN_OFFICIAL_SITE)}}}},
+        {MenuItem::ReadmeOpen, {{"Open", {"C:\\Tools\\readme.txt"}}}},
+        {MenuItem::OfSite, {{"Open", {fake::Utf8(TAVOLEN_OFFICIAL_SITE)}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fake::Str(c.item));
@@ -56,7 +56,7 @@ TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
     g.Start();
     g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::ReadmeOpen);
-    ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {"C:\\readme.txt"}}});
+    ExpectCalls(test::Launches(g.fp), {{"Open", {"C:\\readme.txt"}}});
 }
 
 // The working directory's guide comes first, as designed; the release puts
@@ -74,12 +74,12 @@ TEST(Commands, ReadmeIsLookedForInTheWorkingDirectoryThenBesideTheProgram) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened);
         test::Gadget g;
-        if (c.inWorkingDirectory) g.fp.files[u"C:\\Tools\\readme.txt"].bytes = "guide";
-        if (c.besideProgram) g.fp.files[u"C:\\Apps\\Tavolen\\readme.txt"].bytes = "guide";
+        if (c.inWorkingDirectory) g.fp.files.disk[u"C:\\Tools\\readme.txt"].bytes = "guide";
+        if (c.besideProgram) g.fp.files.disk[u"C:\\Apps\\Tavolen\\readme.txt"].bytes = "guide";
         g.Start();
         g.fp.journal.Clear();
         g.app.MenuClick(MenuItem::ReadmeOpen);
-        ExpectCalls(test::Launches(g.fp), {{"ShellOpen", {c.opened}}});
+        ExpectCalls(test::Launches(g.fp), {{"Open", {c.opened}}});
     }
 }
 
@@ -94,12 +94,12 @@ TEST(Commands, BLMTogglesBothWays) {
 TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\nLAFTER=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     g.app.MenuClick(MenuItem::BL);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::BL));
     EXPECT_FALSE(g.fp.menu.IsEnabled(MenuItem::LK));
-    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes,
+    EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes,
               std::string(kLine) + "Log End\r\n" + kLine + "App Start\r\n");
 
     // On again: logged, and the write-at-exit mark comes back as it was.
@@ -113,21 +113,21 @@ TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
 TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
-    g.fp.SetPower(0, 54, 5000);
+    g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
-    const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+    const std::string fileBefore = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
 
     g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::LK);
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_TRUE(g.fp.journal.Only({"WriteFromStart"}).empty());
-    EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
+    EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
     EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
 
     g.app.MenuClick(MenuItem::LK);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileCacheOff");
-    EXPECT_NE(g.fp.files[u"C:\\Tools\\tv.log"].bytes.find("LogFileCacheOn"), std::string::npos);
+    EXPECT_NE(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes.find("LogFileCacheOn"), std::string::npos);
 }
 
 TEST(Commands, LogOpenWritesTheLogBeforeOpeningIt) {
@@ -139,18 +139,18 @@ TEST(Commands, LogOpenWritesTheLogBeforeOpeningIt) {
         SCOPED_TRACE(c.ini);
         test::Gadget g;
         g.Ini(c.ini);
-        g.fp.SetPower(0, 54, 5000);
+        g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
-        const std::string fileBefore = g.fp.files[u"C:\\Tools\\tv.log"].bytes;
+        const std::string fileBefore = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
         g.app.MenuClick(MenuItem::LogOpen);
         // What the user sees in the file opened: everything so far, the new line included.
-        ASSERT_EQ(g.fp.shellOpened.size(), 1u);
-        EXPECT_EQ(g.fp.shellOpened[0].path, u"C:\\Tools\\tv.log");
-        EXPECT_EQ(g.fp.shellOpened[0].bytes, g.fp.files[u"C:\\Tools\\tv.log"].bytes);
+        ASSERT_EQ(g.fp.shell.seen().opened.size(), 1u);
+        EXPECT_EQ(g.fp.shell.seen().opened[0].path, u"C:\\Tools\\tv.log");
+        EXPECT_EQ(g.fp.shell.seen().opened[0].bytes, g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes);
         if (c.newLine)
             EXPECT_EQ(FirstFileLine(g), std::string(kLine) + "LogFileOpen");
         else
-            EXPECT_EQ(g.fp.files[u"C:\\Tools\\tv.log"].bytes, fileBefore);
+            EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
     }
 }
 
@@ -161,12 +161,12 @@ TEST(Commands, EndRunsTheShutdownAndKeepsTrayModeForTheNextStart) {
     g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::End);
     ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
-                                   {"WriteProfileString", {"TRAY", "IN", "*"}},
+                                   {"WriteValue", {"TRAY", "IN", "*"}},
                                    {"DestroyForm", {"Form2"}}});
     EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
 
     test::Gadget next;
-    next.fp.files = g.fp.files;
+    next.fp.files.disk = g.fp.files.disk;
     next.Start();
     EXPECT_TRUE(next.fp.menu.IsChecked(MenuItem::Zyou));
 }

@@ -16,9 +16,10 @@ struct Form3Test : ::testing::Test, test::Gadget {
     Form3Test() { app.S.UserName = u"なし"; }
 
     fake::FakeForm& Form() { return fp.Form(FormId::Form3); }
-    fake::FakeControl& Control(Ctl c) { return Form().controls.at(c); }
+    const fake::FakeControl& Control(Ctl c) const { return fp.dialogs.Control(FormId::Form3, c); }
+    Ctl Focus() const { return fp.dialogs.Focus(FormId::Form3); }
     void DblClickName() { app.ControlDblClick(FormId::Form3, Ctl::Label7); }
-    void Type(const std::u16string& text) { fp.SetControlText(FormId::Form3, Ctl::Text1, text); }
+    void Type(const std::u16string& text) { fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, text); }
     bool Key(Ctl c, int key) { return app.ControlKeyPress(FormId::Form3, c, key); }
 };
 
@@ -35,7 +36,7 @@ TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
     app.FormActivate(FormId::Form3);
     EXPECT_EQ(Control(Ctl::Image1).icon, "APPICON");
     app.FormGotFocus(FormId::Form3);
-    EXPECT_EQ(Form().focus, Ctl::Command1);
+    EXPECT_EQ(Focus(), Ctl::Command1);
 }
 
 TEST_F(Form3Test, SecondOpenOnlyBringsItToTheTop) {
@@ -86,7 +87,7 @@ TEST_F(Form3Test, DoubleClickOpensTheEditWithTheNameSelected) {
     EXPECT_EQ(Control(Ctl::Text1).text, u"Taro");
     EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
     EXPECT_EQ(Control(Ctl::Text1).selLength, 4);
-    EXPECT_EQ(Form().focus, Ctl::Text1);
+    EXPECT_EQ(Focus(), Ctl::Text1);
 }
 
 TEST_F(Form3Test, UserNameEditingTable) {

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
-    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
     ASSERT_TRUE(platform.FormExists(FormId::Form4));
     EXPECT_EQ(sink.events, std::vector<std::string>{"FormLoad 4"});
 
@@ -122,13 +122,13 @@ TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
         EXPECT_EQ(r.right, e.place.right);
         EXPECT_EQ(r.bottom, e.place.bottom);
     }
-    EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Command2), u"キャンセル");
+    EXPECT_EQ(platform.Roles().dialogs.GetControlText(FormId::Form4, Ctl::Command2), u"キャンセル");
 }
 
 // The notice shrinks the window before it is first shown; it is centred in
 // the size it has then.
 TEST_F(Win32Dialogs, FirstShowingCentresTheDialogAndActivatesIt) {
-    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
     platform.SetFormWidth(FormId::Form4, 2400);
     platform.SetFormHeight(FormId::Form4, 1400);
     Show(FormId::Form4);
@@ -148,9 +148,9 @@ TEST_F(Win32Dialogs, EnterOnTheEditBoxReachesTheProgramFirst) {
         SCOPED_TRACE(discard);
         sink.events.clear();
         sink.discardKeys = discard;
-        platform.CreateForm(FormId::Form4, Form4Design());
+        platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
         Show(FormId::Form4);
-        ASSERT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Text1));
+        ASSERT_TRUE(platform.Roles().dialogs.FocusControl(FormId::Form4, Ctl::Text1));
         sink.events.clear();
         const HWND edit = Control(FormId::Form4, Ctl::Text1);
         ::PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
@@ -159,16 +159,16 @@ TEST_F(Win32Dialogs, EnterOnTheEditBoxReachesTheProgramFirst) {
         EXPECT_TRUE(sink.Saw("ControlKeyPress 4 Text1 13"));
         EXPECT_TRUE(sink.Saw("ControlKeyPress 4 Text1 113"));
         EXPECT_EQ(sink.Saw("ControlClick 4 Command1"), !discard);
-        EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Text1), discard ? u"" : u"q");
+        EXPECT_EQ(platform.Roles().dialogs.GetControlText(FormId::Form4, Ctl::Text1), discard ? u"" : u"q");
         ::DestroyWindow(platform.Hwnd(FormId::Form4));
         Pump();
     }
 }
 
 TEST_F(Win32Dialogs, EscOnAButtonAndKeysOnTheDialogItself) {
-    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
     Show(FormId::Form4);
-    ASSERT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Command2));
+    ASSERT_TRUE(platform.Roles().dialogs.FocusControl(FormId::Form4, Ctl::Command2));
     ::PostMessageW(Control(FormId::Form4, Ctl::Command2), WM_KEYDOWN, VK_ESCAPE, 1);
     ::SetFocus(platform.Hwnd(FormId::Form4));
     Pump();
@@ -181,25 +181,29 @@ TEST_F(Win32Dialogs, EscOnAButtonAndKeysOnTheDialogItself) {
     EXPECT_FALSE(sink.Saw("ControlClick 4 Command2"));  // Esc presses nothing
 }
 
-TEST_F(Win32Dialogs, DigitsOnlyStyleTakesEffectOnTheOpenEditBox) {
-    platform.CreateForm(FormId::Form4, Form4Design());
-    const std::uint32_t style = platform.GetControlStyle(FormId::Form4, Ctl::Text1);
-    platform.SetControlStyle(FormId::Form4, Ctl::Text1, style | ES_NUMBER);
-    EXPECT_TRUE(platform.GetControlStyle(FormId::Form4, Ctl::Text1) & ES_NUMBER);
+// The box takes any character until it is told to take digits only, and from
+// then on refuses the others, while it is open.
+TEST_F(Win32Dialogs, DigitsOnlyTakesEffectOnTheOpenEditBox) {
+    tv::Dialogs& dialogs = platform.Roles().dialogs;
+    dialogs.CreateForm(FormId::Form4, Form4Design());
+    dialogs.SetControlText(FormId::Form4, Ctl::Text1, u"");
     const HWND edit = Control(FormId::Form4, Ctl::Text1);
-    for (wchar_t c : {L'1', L'x', L'2', L'.'}) ::SendMessageW(edit, WM_CHAR, c, 1);
-    EXPECT_EQ(platform.GetControlText(FormId::Form4, Ctl::Text1), u"12");
+    for (wchar_t c : {L'1', L'x'}) ::SendMessageW(edit, WM_CHAR, c, 1);
+    ASSERT_EQ(dialogs.GetControlText(FormId::Form4, Ctl::Text1), u"1x");
+    dialogs.AcceptDigitsOnly(FormId::Form4, Ctl::Text1);
+    for (wchar_t c : {L'2', L'y', L'3', L'.'}) ::SendMessageW(edit, WM_CHAR, c, 1);
+    EXPECT_EQ(dialogs.GetControlText(FormId::Form4, Ctl::Text1), u"1x23");
 }
 
 TEST_F(Win32Dialogs, FocusIsRefusedByAHiddenControl) {
-    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
     Show(FormId::Form4);
-    platform.SetControlVisible(FormId::Form4, Ctl::Text1, false);
-    EXPECT_FALSE(platform.IsControlVisible(FormId::Form4, Ctl::Text1));
-    EXPECT_FALSE(platform.SetFocus(FormId::Form4, Ctl::Text1));
-    EXPECT_TRUE(platform.SetFocus(FormId::Form4, Ctl::Command1));
+    platform.Roles().dialogs.SetControlVisible(FormId::Form4, Ctl::Text1, false);
+    EXPECT_FALSE(platform.Roles().dialogs.IsControlVisible(FormId::Form4, Ctl::Text1));
+    EXPECT_FALSE(platform.Roles().dialogs.FocusControl(FormId::Form4, Ctl::Text1));
+    EXPECT_TRUE(platform.Roles().dialogs.FocusControl(FormId::Form4, Ctl::Command1));
     EXPECT_TRUE(sink.Saw("ControlGotFocus 4 Command1"));
-    platform.MoveControl(FormId::Form4, Ctl::Command1, 530, 530);
+    platform.Roles().dialogs.MoveControl(FormId::Form4, Ctl::Command1, 530, 530);
     const RECT r = ClientPlace(Control(FormId::Form4, Ctl::Command1));
     EXPECT_EQ(r.left, 35);
     EXPECT_EQ(r.top, 35);
@@ -211,7 +215,7 @@ TEST_F(Win32Dialogs, ClosingAsksTheProgramThenDestroys) {
     for (const bool closeBox : {true, false}) {
         SCOPED_TRACE(closeBox);
         sink.events.clear();
-        platform.CreateForm(FormId::Form4, Form4Design());
+        platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
         Show(FormId::Form4);
         if (closeBox) ::SendMessageW(platform.Hwnd(FormId::Form4), WM_SYSCOMMAND, SC_CLOSE, 0);
         else platform.CloseForm(FormId::Form4);
@@ -224,11 +228,11 @@ TEST_F(Win32Dialogs, ClosingAsksTheProgramThenDestroys) {
 
 // Label8 is right-aligned and sizes itself: it keeps ending where the edit box ends.
 TEST_F(Win32Dialogs, RightAlignedAutoSizeLabelKeepsItsRightEdge) {
-    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form3, Form3Design());
     const HWND label8 = Control(FormId::Form3, Ctl::Label8);
     int previousWidth = -1;
     for (const char16_t* name : {u"なし", u"A considerably longer user name"}) {
-        platform.SetControlText(FormId::Form3, Ctl::Label8, name);
+        platform.Roles().dialogs.SetControlText(FormId::Form3, Ctl::Label8, name);
         const RECT r = ClientPlace(label8);
         EXPECT_EQ(r.right, 2850 / 15);
         EXPECT_GT(r.right - r.left, previousWidth);
@@ -237,13 +241,13 @@ TEST_F(Win32Dialogs, RightAlignedAutoSizeLabelKeepsItsRightEdge) {
     }
     const LONG style = ::GetWindowLongW(label8, GWL_STYLE);
     EXPECT_EQ(style & SS_TYPEMASK, SS_RIGHT);
-    EXPECT_FALSE(platform.IsControlVisible(FormId::Form3, Ctl::Text1));
+    EXPECT_FALSE(platform.Roles().dialogs.IsControlVisible(FormId::Form3, Ctl::Text1));
     // An auto-sized left-aligned label keeps its left edge.
     EXPECT_EQ(ClientPlace(Control(FormId::Form3, Ctl::Label7)).left, 375 / 15);
 }
 
 TEST_F(Win32Dialogs, DoubleClickOnTheNameLabelReachesTheProgram) {
-    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form3, Form3Design());
     Show(FormId::Form3);
     const HWND label7 = Control(FormId::Form3, Ctl::Label7);
     EXPECT_TRUE(::GetWindowLongW(label7, GWL_STYLE) & SS_NOTIFY);
@@ -255,19 +259,19 @@ TEST_F(Win32Dialogs, DoubleClickOnTheNameLabelReachesTheProgram) {
 // Hiding the edit box while it has the focus must not leave the keyboard on
 // an invisible control.
 TEST_F(Win32Dialogs, HidingTheFocusedEditBoxHandsTheFocusOn) {
-    platform.CreateForm(FormId::Form3, Form3Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form3, Form3Design());
     Show(FormId::Form3);
-    platform.SetControlVisible(FormId::Form3, Ctl::Text1, true);
-    ASSERT_TRUE(platform.SetFocus(FormId::Form3, Ctl::Text1));
-    platform.SetControlVisible(FormId::Form3, Ctl::Text1, false);
+    platform.Roles().dialogs.SetControlVisible(FormId::Form3, Ctl::Text1, true);
+    ASSERT_TRUE(platform.Roles().dialogs.FocusControl(FormId::Form3, Ctl::Text1));
+    platform.Roles().dialogs.SetControlVisible(FormId::Form3, Ctl::Text1, false);
     EXPECT_EQ(::GetFocus(), Control(FormId::Form3, Ctl::Command1));
 }
 
 // The icon group holds a 32 by 32 picture; the dialog frees the icon it shows.
 TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
-    platform.CreateForm(FormId::Form3, Form3Design());
-    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
-    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");  // again on each activation
+    platform.Roles().dialogs.CreateForm(FormId::Form3, Form3Design());
+    platform.Roles().dialogs.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
+    platform.Roles().dialogs.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");  // again on each activation
     const auto icon = reinterpret_cast<HICON>(
         ::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0));
     ASSERT_NE(icon, nullptr);
@@ -278,7 +282,7 @@ TEST_F(Win32Dialogs, ImageShowsTheProgramIconAt32Pixels) {
     EXPECT_EQ(colour.bmWidth, 32);
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
-    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "NOSUCHICON");  // leaves the picture as it is
+    platform.Roles().dialogs.SetImageIcon(FormId::Form3, Ctl::Image1, "NOSUCHICON");  // leaves the picture as it is
     EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Control(FormId::Form3, Ctl::Image1), STM_GETICON, 0, 0)), icon);
     // The dialog owns the picture: it is freed with the dialog.
     ::DestroyWindow(platform.Hwnd(FormId::Form3));
@@ -352,7 +356,7 @@ int FontHeight(HWND control) {
 // at the place the system suggests, its inside, its controls and its font
 // twice as large.
 TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
-    platform.CreateForm(FormId::Form4, Form4Design());
+    platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
     const HWND dialog = platform.Hwnd(FormId::Form4);
     const HWND ok = Control(FormId::Form4, Ctl::Command1);
     ASSERT_TRUE(dialog && ok);
@@ -405,8 +409,8 @@ TEST_F(Win32Dialogs, DpiChangeKeepsTheSizeTheProgramGaveTheNotice) {
 // At another DPI the picture is the largest stored image of the icon group
 // that fits the design's 32 pixels there.
 TEST_F(Win32Dialogs, ImageFollowsTheDpiWithAStoredSize) {
-    platform.CreateForm(FormId::Form3, Form3Design());
-    platform.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
+    platform.Roles().dialogs.CreateForm(FormId::Form3, Form3Design());
+    platform.Roles().dialogs.SetImageIcon(FormId::Form3, Ctl::Image1, "APPICON");
     const HWND dialog = platform.Hwnd(FormId::Form3);
     struct Case {
         int dpi, size;

@@ -38,48 +38,48 @@ protected:
 // The log writes its whole text from the first byte and never shortens the
 // file by itself; a shorter write leaves the old tail until the length is set.
 TEST_F(Win32Files, CreatesMissingFileAndRewritesFromTheFirstByte) {
-    EXPECT_FALSE(platform.FileExists(log));
-    EXPECT_EQ(platform.FileLength(log), -1);
+    EXPECT_FALSE(platform.Roles().files.FileExists(log));
+    EXPECT_EQ(platform.Roles().files.FileLength(log), -1);
     FileHandle file = 0;
-    ASSERT_EQ(platform.OpenFileRW(log, file), FileError::None);
+    ASSERT_EQ(platform.Roles().files.OpenForReadWrite(log, file), FileError::None);
     ASSERT_NE(file, 0);
-    EXPECT_TRUE(platform.FileExists(log));
-    EXPECT_EQ(platform.FileLength(log), 0);
+    EXPECT_TRUE(platform.Roles().files.FileExists(log));
+    EXPECT_EQ(platform.Roles().files.FileLength(log), 0);
 
-    EXPECT_EQ(platform.WriteFromStart(file, "line two\r\nline one\r\n"), FileError::None);
-    EXPECT_EQ(platform.WriteFromStart(file, "LINE"), FileError::None);
+    EXPECT_EQ(platform.Roles().files.WriteFromStart(file, "line two\r\nline one\r\n"), FileError::None);
+    EXPECT_EQ(platform.Roles().files.WriteFromStart(file, "LINE"), FileError::None);
     std::string bytes;
-    EXPECT_EQ(platform.ReadWholeFile(file, bytes), FileError::None);
+    EXPECT_EQ(platform.Roles().files.ReadWholeFile(file, bytes), FileError::None);
     EXPECT_EQ(bytes, "LINE two\r\nline one\r\n");
-    EXPECT_EQ(platform.SetFileLength(file, 4), FileError::None);
-    EXPECT_EQ(platform.ReadWholeFile(file, bytes), FileError::None);
+    EXPECT_EQ(platform.Roles().files.SetFileLength(file, 4), FileError::None);
+    EXPECT_EQ(platform.Roles().files.ReadWholeFile(file, bytes), FileError::None);
     EXPECT_EQ(bytes, "LINE");
-    platform.CloseFile(file);
-    EXPECT_EQ(platform.FileLength(log), 4);
+    platform.Roles().files.CloseFile(file);
+    EXPECT_EQ(platform.Roles().files.FileLength(log), 4);
     // A closed handle is no longer the platform's to use.
-    EXPECT_EQ(platform.ReadWholeFile(file, bytes), FileError::Other);
+    EXPECT_EQ(platform.Roles().files.ReadWholeFile(file, bytes), FileError::Other);
 }
 
 TEST_F(Win32Files, ReadsAnExistingFileWhole) {
     const std::string text(70000, 'x');
     WriteFileBytes(log, text + "end");
     FileHandle file = 0;
-    ASSERT_EQ(platform.OpenFileRW(log, file), FileError::None);
+    ASSERT_EQ(platform.Roles().files.OpenForReadWrite(log, file), FileError::None);
     std::string bytes;
-    EXPECT_EQ(platform.ReadWholeFile(file, bytes), FileError::None);
+    EXPECT_EQ(platform.Roles().files.ReadWholeFile(file, bytes), FileError::None);
     EXPECT_EQ(bytes.size(), text.size() + 3);
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "end");
-    platform.CloseFile(file);
+    platform.Roles().files.CloseFile(file);
 }
 
 // The viewer the log command starts must be able to read the file the
 // program holds open for the whole run.
 TEST_F(Win32Files, AnotherProgramCanReadTheOpenLog) {
     FileHandle file = 0;
-    ASSERT_EQ(platform.OpenFileRW(log, file), FileError::None);
-    ASSERT_EQ(platform.WriteFromStart(file, "05-01-2016 12:34:56,AC, 87,App Start\r\n"), FileError::None);
+    ASSERT_EQ(platform.Roles().files.OpenForReadWrite(log, file), FileError::None);
+    ASSERT_EQ(platform.Roles().files.WriteFromStart(file, "05-01-2016 12:34:56,AC, 87,App Start\r\n"), FileError::None);
     EXPECT_EQ(ReadWithOtherHandle(log, FILE_SHARE_READ | FILE_SHARE_WRITE), "05-01-2016 12:34:56,AC, 87,App Start\r\n");
-    platform.CloseFile(file);
+    platform.Roles().files.CloseFile(file);
 }
 
 // A file held by another program shows as permission denied, whichever
@@ -89,22 +89,22 @@ TEST_F(Win32Files, FileHeldByAnotherProgramIsPermissionDenied) {
     HANDLE holder = ::CreateFileW(Wide(log).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     FileHandle file = 123;
-    EXPECT_EQ(platform.OpenFileRW(log, file), FileError::PermissionDenied);
+    EXPECT_EQ(platform.Roles().files.OpenForReadWrite(log, file), FileError::PermissionDenied);
     EXPECT_EQ(file, 0);
-    EXPECT_EQ(platform.RenameFile(log, folder.File(L"tv160501123456.log")), FileError::PermissionDenied);
+    EXPECT_EQ(platform.Roles().files.RenameFile(log, folder.File(L"tv160501123456.log")), FileError::PermissionDenied);
     ::CloseHandle(holder);
-    EXPECT_EQ(platform.RenameFile(log, folder.File(L"tv160501123456.log")), FileError::None);
+    EXPECT_EQ(platform.Roles().files.RenameFile(log, folder.File(L"tv160501123456.log")), FileError::None);
 }
 
 TEST_F(Win32Files, RenameReportsWhatWentWrong) {
     const std::u16string rotated = folder.File(L"tv160501123456.log");
-    EXPECT_EQ(platform.RenameFile(log, rotated), FileError::NotFound);
+    EXPECT_EQ(platform.Roles().files.RenameFile(log, rotated), FileError::NotFound);
     WriteFileBytes(log, "new");
     WriteFileBytes(rotated, "older rotation");
     // An older rotated log of the same name is kept, not replaced.
-    EXPECT_EQ(platform.RenameFile(log, rotated), FileError::Other);
+    EXPECT_EQ(platform.Roles().files.RenameFile(log, rotated), FileError::Other);
     EXPECT_EQ(ReadWithOtherHandle(rotated, FILE_SHARE_READ), "older rotation");
-    EXPECT_TRUE(platform.FileExists(log));
+    EXPECT_TRUE(platform.Roles().files.FileExists(log));
 }
 
 // Stands in for a viewer's lock on the file's first bytes: the write from the
@@ -130,10 +130,10 @@ TEST_F(Win32Files, AWriteThatFailsHalfwayLeavesTheOldLines) {
     leftByACrash.clear();
     Files files{&WriteLockedAtTheStart};
     FileHandle file = 0;
-    ASSERT_EQ(files.OpenRW(log, file), FileError::None);
+    ASSERT_EQ(files.OpenForReadWrite(log, file), FileError::None);
     EXPECT_EQ(files.WriteFromStart(file, "05-01-2016 12:34:56,AC, 87,App Start\r\n" + old),
               FileError::PermissionDenied);
-    files.Close(file);
+    files.CloseFile(file);
     EXPECT_EQ(ReadWithOtherHandle(log, FILE_SHARE_READ), old);
     // A crash just before the failed write: the room, taken with filler only.
     ASSERT_GT(leftByACrash.size(), old.size());
@@ -143,9 +143,9 @@ TEST_F(Win32Files, AWriteThatFailsHalfwayLeavesTheOldLines) {
 
 TEST_F(Win32Files, MissingFolderOrAFolderIsNoFile) {
     FileHandle file = 0;
-    EXPECT_EQ(platform.OpenFileRW(folder.File(L"missing\\tv.log"), file), FileError::NotFound);
+    EXPECT_EQ(platform.Roles().files.OpenForReadWrite(folder.File(L"missing\\tv.log"), file), FileError::NotFound);
     ::CreateDirectoryW(Wide(folder.File(L"dir.log")).c_str(), nullptr);
-    EXPECT_FALSE(platform.FileExists(folder.File(L"dir.log")));
+    EXPECT_FALSE(platform.Roles().files.FileExists(folder.File(L"dir.log")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(Win32ProfileSwap, AFailedSwapLeavesTheNewTextInTheFileOrItsCopy) {
         {
             Profile profile{&FailingReplace};
             profile.BeginUpdate(ini);
-            profile.Write(u"POINT", u"LEFT", u"1530", ini);
+            profile.WriteValue(u"POINT", u"LEFT", u"1530", ini);
             profile.CommitUpdate(ini);
         }
         if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
@@ -63,8 +63,8 @@ TEST(Win32ProfileSwap, AFailedSwapLeavesTheNewTextInTheFileOrItsCopy) {
         EXPECT_EQ(FileText(c.inCopy ? copy : ini), after);
         EXPECT_FALSE(Exists(c.inCopy ? ini : copy));
 
-        const Profile next;
-        EXPECT_EQ(next.Read(u"POINT", u"LEFT", u"0", ini), u"1530");
+        Profile next;
+        EXPECT_EQ(next.ReadValue(u"POINT", u"LEFT", u"0", ini), u"1530");
         EXPECT_EQ(FileText(ini), after);
         EXPECT_FALSE(Exists(copy));
     }

@@ -195,17 +195,17 @@ TEST(Win32ReadersOnFuzzInputs, ProfileReaderStaysWithinItsBuffer) {
         Save(path, file.bytes);
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
             const SettingKey& k = kSettingKeys[i];
-            const std::u16string value = platform.GetProfileString(k.section, k.key, k.defaultText, path);
+            const std::u16string value = platform.Roles().profile.ReadValue(k.section, k.key, k.defaultText, path);
             EXPECT_LE(ToAnsi(value).size(), 1023u) << "key " << i;
             EXPECT_EQ(value.find(u'\0'), std::u16string::npos) << "key " << i;
         }
     }
     Save(path, Named(files, "a 5000-byte value").bytes);
-    EXPECT_EQ(platform.GetProfileString(u"FCONF", u"LAYERLV", u"0", path), std::u16string(1023, u'7'));
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"FCONF", u"LAYERLV", u"0", path), std::u16string(1023, u'7'));
     Save(path, Named(files, "tv.ini").bytes);
-    EXPECT_EQ(platform.GetProfileString(u"POINT", u"LEFT", u"0", path), u"1530");
-    EXPECT_EQ(platform.GetProfileString(u"FCONF", u"LAYERLV", u"0", path), u"3");
-    EXPECT_EQ(platform.GetProfileString(u"TRAY", u"IN", u"FALSE", path), u"FALSE");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"POINT", u"LEFT", u"0", path), u"1530");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"FCONF", u"LAYERLV", u"0", path), u"3");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"TRAY", u"IN", u"FALSE", path), u"FALSE");
 }
 
 // The log is read back whole before it is rewritten: every byte, CR and NUL included.
@@ -219,10 +219,10 @@ TEST(Win32ReadersOnFuzzInputs, LogReaderReturnsTheFileExactly) {
         const std::u16string path = folder.File(L"tv.log");
         Save(path, log.bytes);
         FileHandle file = 0;
-        ASSERT_EQ(platform.OpenFileRW(path, file), FileError::None);
+        ASSERT_EQ(platform.Roles().files.OpenForReadWrite(path, file), FileError::None);
         std::string bytes;
-        EXPECT_EQ(platform.ReadWholeFile(file, bytes), FileError::None);
-        platform.CloseFile(file);
+        EXPECT_EQ(platform.Roles().files.ReadWholeFile(file, bytes), FileError::None);
+        platform.Roles().files.CloseFile(file);
         EXPECT_EQ(bytes, log.bytes);
     }
 }

@@ -26,7 +26,7 @@ std::wstring Lower(std::wstring text) {
 
 // The text cmd.exe wrote, once it is complete, without its line end.
 std::wstring WaitForLine(Win32Platform& platform, const std::u16string& path) {
-    for (int i = 0; i < 200 && platform.FileLength(path) <= 0; ++i) ::Sleep(50);
+    for (int i = 0; i < 200 && platform.Roles().files.FileLength(path) <= 0; ++i) ::Sleep(50);
     ::Sleep(200);  // let cmd.exe finish the line and close the file
     std::ifstream in(std::filesystem::path(Wide(path)), std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -56,9 +56,10 @@ TEST(Win32StartFolder, StartedProgramsRunInTheSystemFolder) {
     };
     const std::u16string run = folder.File(L"run.txt");
     const Case cases[] = {
-        {"RunCommandLine",
-         [&] { platform.RunCommandLine(system + u"\\cmd.exe /c cd> \"" + run + u"\"", SW_SHOWMINIMIZED); }, run},
-        {"ShellOpen", [&] { platform.ShellOpen(script); }, opened},
+        {"Start",
+         [&] { platform.Roles().shell.Start(system + u"\\cmd.exe /c cd> \"" + run + u"\"", StartShown::Minimized); },
+         run},
+        {"Open", [&] { platform.Roles().shell.Open(script); }, opened},
     };
     for (const Case& c : cases) {
         c.start();

@@ -14,7 +14,7 @@ using fixture::Wide;
 // version query reports 6.2 and every version-dependent item is offered.
 TEST(Win32System, VersionFollowsTheManifest) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
-    const OsVersion v = platform.GetVersion();
+    const OsVersion v = platform.Roles().machine.SystemVersion();
     EXPECT_GE(v.major, 6);
     if (v.major == 6) {
         EXPECT_LE(v.minor, 2);  // never 6.3: that needs the 8.1 entry
@@ -40,31 +40,32 @@ TEST(Win32System, FoldersHaveNoTrailingBackslash) {
 }
 
 // The command line is handed over writable and the program runs on its own.
-TEST(Win32System, RunCommandLineStartsTheProgramByItsPath) {
+TEST(Win32System, StartRunsTheProgramByItsPath) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
     const std::u16string marker = folder.File(L"started.txt");
-    platform.RunCommandLine(platform.SystemDirectory() + u"\\cmd.exe /c echo started> \"" + marker + u"\"",
-                            SW_SHOWMINIMIZED);
+    platform.Roles().shell.Start(platform.SystemDirectory() + u"\\cmd.exe /c echo started> \"" + marker + u"\"",
+                                 StartShown::Minimized);
     bool appeared = false;
     for (int i = 0; i < 200 && !appeared; ++i) {
-        appeared = platform.FileLength(marker) > 0;
+        appeared = platform.Roles().files.FileLength(marker) > 0;
         if (!appeared) ::Sleep(50);
     }
     EXPECT_TRUE(appeared);
     ::Sleep(200);  // let cmd.exe close the file before the folder goes
 }
 
-TEST(Win32System, PowerStatusCopiesTheSystemRecord) {
+TEST(Win32System, PowerStatusIsTheSystemsByteForByte) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     SYSTEM_POWER_STATUS expected{};
     ASSERT_TRUE(::GetSystemPowerStatus(&expected));
-    PowerStatusRecord record;
-    ASSERT_TRUE(platform.GetSystemPowerStatus(record));
-    EXPECT_EQ(record.ACLineStatus, expected.ACLineStatus);
-    EXPECT_EQ(record.BatteryLifePercent, expected.BatteryLifePercent);
-    EXPECT_EQ(record.BatteryLifeTime, expected.BatteryLifeTime);
-    EXPECT_EQ(record.BatteryFullLifeTime, expected.BatteryFullLifeTime);
+    PowerStatus status;
+    ASSERT_TRUE(platform.Roles().machine.ReadPowerStatus(status));
+    EXPECT_EQ(status.lineStatus, expected.ACLineStatus);
+    EXPECT_EQ(status.batteryFlags, expected.BatteryFlag);
+    EXPECT_EQ(status.percent, expected.BatteryLifePercent);
+    EXPECT_EQ(status.secondsLeft, expected.BatteryLifeTime);
+    EXPECT_EQ(status.secondsWhenFull, expected.BatteryFullLifeTime);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using fixture::Wide;
 
 std::u16string Decode(Win32Platform& platform, const std::string& bytes) {
     std::u16string text;
-    EXPECT_TRUE(platform.FromAnsi(bytes, text));
+    EXPECT_TRUE(platform.Roles().files.FromAnsi(bytes, text));
     return text;
 }
 
@@ -42,27 +42,27 @@ TEST_F(Win32Profile, ValuesReadBackWithoutTheirSignBlank) {
         {u"TRAY", u"IN", u"False", u"False"},
         {u"USER", u"NAME", u"John Smith", u"John Smith"},
     };
-    for (const Case& c : cases) platform.WriteProfileString(c.section, c.key, c.value, ini);
+    for (const Case& c : cases) platform.Roles().profile.WriteValue(c.section, c.key, c.value, ini);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key, c.key + std::char_traits<char16_t>::length(c.key)));
-        EXPECT_EQ(platform.GetProfileString(c.section, c.key, u"default", ini), c.readBack);
+        EXPECT_EQ(platform.Roles().profile.ReadValue(c.section, c.key, u"default", ini), c.readBack);
     }
     const std::string raw = FileText(ini);
     EXPECT_NE(raw.find(fixture::RunningOnWine() ? "LAYERLV=7\r\n" : "LAYERLV= 7\r\n"), std::string::npos) << raw;
     // Names compare without regard to letter case.
-    EXPECT_EQ(platform.GetProfileString(u"fconf", u"layerlv", u"0", ini), u"7");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"fconf", u"layerlv", u"0", ini), u"7");
 }
 
 TEST_F(Win32Profile, DefaultOnlyForAMissingKey) {
-    EXPECT_EQ(platform.GetProfileString(u"TRAY", u"IN", u"FALSE", ini), u"FALSE");  // no file at all
-    platform.WriteProfileString(u"USER", u"NAME", u"", ini);
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"なし", ini), u"");
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"OTHER", u"x", ini), u"x");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"TRAY", u"IN", u"FALSE", ini), u"FALSE");  // no file at all
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", u"", ini);
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"なし", ini), u"");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"OTHER", u"x", ini), u"x");
 }
 
 TEST_F(Win32Profile, LongValueIsCutTo1023Bytes) {
-    platform.WriteProfileString(u"USER", u"NAME", std::u16string(1500, u'n'), ini);
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), std::u16string(1023, u'n'));
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", std::u16string(1500, u'n'), ini);
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"", ini), std::u16string(1023, u'n'));
 }
 
 // Under a Japanese system locale the settings and the log are Shift-JIS. The
@@ -77,8 +77,8 @@ TEST(Win32AnsiText, JapaneseUnderCodePage932) {
 
     TempFolder folder;
     const std::u16string ini = folder.File(L"tv.ini");
-    platform.WriteProfileString(u"USER", u"NAME", u"山田 太郎", ini);
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"なし", ini), u"山田 太郎");
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", u"山田 太郎", ini);
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"なし", ini), u"山田 太郎");
 }
 
 TEST(Win32AnsiText, UnmappableCharactersDoNotBreakTheText) {
@@ -100,16 +100,16 @@ TEST(Win32AnsiText, ProfileInAFolderOutsideTheCodePageStaysInTheCodePage) {
     const std::u16string folder = base.File(L"\xD55C\xAE00");  // Korean, not in code page 932
     ASSERT_TRUE(::CreateDirectoryW(AsWide(folder), nullptr));
     const std::u16string ini = folder + u"\\tv.ini";
-    platform.WriteProfileString(u"USER", u"NAME", u"山田", ini);
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", u"山田", ini);
     EXPECT_EQ(FileText(ini), "[USER]\r\nNAME=\x8e\x52\x93\x63\r\n");
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"なし", ini), u"山田");
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"なし", ini), u"山田");
 
     {
         std::ofstream out(std::filesystem::path(Wide(ini)), std::ios::binary | std::ios::trunc);
         out << "[EXTRA]\r\nX=\x82\xa0\r\n[USER]\r\nNAME=\x82\xc8\x82\xb5\r\n";
     }
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), u"なし");
-    platform.WriteProfileString(u"USER", u"NAME", u"太郎", ini);
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"", ini), u"なし");
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", u"太郎", ini);
     EXPECT_EQ(FileText(ini), "[EXTRA]\r\nX=\x82\xa0\r\n[USER]\r\nNAME=\x91\xbe\x98\x59\r\n");
 }
 
@@ -119,8 +119,8 @@ TEST(Win32AnsiText, LongProfileValueIsCutTo1023BytesOfWholeCharacters) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
     const std::u16string ini = folder.File(L"tv.ini");
-    platform.WriteProfileString(u"USER", u"NAME", std::u16string(700, u'な'), ini);
-    EXPECT_EQ(platform.GetProfileString(u"USER", u"NAME", u"", ini), std::u16string(511, u'な'));
+    platform.Roles().profile.WriteValue(u"USER", u"NAME", std::u16string(700, u'な'), ini);
+    EXPECT_EQ(platform.Roles().profile.ReadValue(u"USER", u"NAME", u"", ini), std::u16string(511, u'な'));
 }
 
 // The writes of one update reach the file together, with the bytes the
@@ -133,11 +133,11 @@ TEST(Win32AnsiText, AProfileUpdateReplacesTheFileInOneStep) {
         std::ofstream out(std::filesystem::path(Wide(ini)), std::ios::binary);
         out << "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=9\r\n";
     }
-    platform.BeginProfileUpdate(ini);
-    platform.WriteProfileString(u"POINT", u"LEFT", u"1530", ini);
-    platform.WriteProfileString(u"TRAY", u"IN", u"False", ini);
+    platform.Roles().profile.BeginUpdate(ini);
+    platform.Roles().profile.WriteValue(u"POINT", u"LEFT", u"1530", ini);
+    platform.Roles().profile.WriteValue(u"TRAY", u"IN", u"False", ini);
     EXPECT_EQ(FileText(ini), "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=9\r\n");
-    platform.CommitProfileUpdate(ini);
+    platform.Roles().profile.CommitUpdate(ini);
     const std::string text = FileText(ini);
     EXPECT_EQ(text.substr(0, 38), "[EXTRA]\r\nFOO=bar\r\n[POINT]\r\nLEFT=1530\r\n") << text;
     EXPECT_NE(text.find("[TRAY]\r\nIN=False\r\n"), std::string::npos) << text;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/fake/BmpReader.h"
-#include "platform/fake/FakeIni.h"
 
 namespace tv::fake {
 
@@ -26,13 +25,6 @@ int OnPixel(int twips, int tpp) {
 FakePlatform::FakePlatform() {
     Form(FormId::Form1).exists = true;  // the gadget window exists before its Load event
     Form(FormId::Form1).caption = u"Tavolen";
-}
-
-void FakePlatform::SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t seconds) {
-    power = PowerStatusRecord{};
-    power.ACLineStatus = ac;
-    power.BatteryLifePercent = percent;
-    power.BatteryLifeTime = seconds;
 }
 
 bool FakePlatform::AnotherInstanceRunning() {
@@ -60,25 +52,15 @@ void FakePlatform::MenuWindowMade(void* self, const std::u16string& caption, Twi
     f.rect = rect;
 }
 
-void FakePlatform::CreateForm(FormId form, const FormDesign& design) {
-    journal.Note("CreateForm", form);
-    if (formsRefused) return;
+bool FakePlatform::MakeDialogWindow(FormId form, const FormDesign& design) {
+    if (formsRefused) return false;
     FakeForm& f = Form(form);
     f = FakeForm{};
     f.exists = true;
     f.caption = design.caption;
     f.rect = TwipRect{(ScreenWidthTwips() - design.width) / 2, (ScreenHeightTwips() - design.height) / 2,
                       design.width, design.height};
-    for (const ControlDesign& c : design.controls) {
-        FakeControl fc;
-        fc.design = c;
-        fc.text = c.caption;
-        fc.visible = (c.flags & kHidden) == 0;
-        fc.left = c.left;
-        fc.top = c.top;
-        f.controls[c.id] = fc;
-    }
-    if (sink) sink->FormLoad(form);
+    return true;
 }
 
 bool FakePlatform::FormExists(FormId form) { return Form(form).exists; }
@@ -86,6 +68,7 @@ bool FakePlatform::FormExists(FormId form) { return Form(form).exists; }
 void FakePlatform::DestroyForm(FormId form) {
     journal.Note("DestroyForm", form);
     Form(form) = FakeForm{};
+    dialogs.WindowGone(form);
 }
 
 void FakePlatform::CloseForm(FormId form) {
@@ -98,6 +81,7 @@ void FakePlatform::CloseForm(FormId form) {
             sink->FormQueryUnload(form);
     }
     Form(form) = FakeForm{};
+    dialogs.WindowGone(form);
 }
 
 void FakePlatform::SetFormCaption(FormId form, const std::u16string& caption) {
@@ -204,23 +188,14 @@ bool FakePlatform::LoadBitmapFile(const std::u16string& path, int maxWidth, int 
         out = std::move(part);
         return true;
     }
-    auto f = files.find(path);
-    return f != files.end() && !f->second.locked && ReadBmp(f->second.bytes, out, maxWidth, maxHeight);
+    auto f = files.disk.find(path);
+    return f != files.disk.end() && !f->second.locked && ReadBmp(f->second.bytes, out, maxWidth, maxHeight);
 }
 
 void FakePlatform::SetTimer1(bool enabled, int intervalMs) {
     journal.Note("SetTimer1", enabled, intervalMs);
     timerEnabled = enabled;
     timerInterval = intervalMs;
-}
-
-bool FakePlatform::StartupShortcutPointsHere() { return startupShortcut.has_value(); }
-void FakePlatform::SetStartupShortcut(bool present, const std::u16string& startIn) {
-    journal.Note("SetStartupShortcut", present, startIn);
-    if (present)
-        startupShortcut = startIn;
-    else
-        startupShortcut.reset();
 }
 
 constexpr NativeHandle kToolTipHandle = 0x7177;
@@ -279,200 +254,6 @@ void FakePlatform::UnhookGadget(FormId form, NativeHandle previous) {
     restoredProc = previous;
 }
 
-void FakePlatform::ShellOpen(const std::u16string& file) {
-    journal.Note("ShellOpen", file);
-    auto it = files.find(file);
-    shellOpened.push_back({file, it == files.end() ? std::nullopt : std::optional<std::string>(it->second.bytes)});
-}
-void FakePlatform::RunCommandLine(const std::u16string& commandLine, int showState) {
-    journal.Note("RunCommandLine", commandLine, showState);
-}
-void FakePlatform::LockWorkStation() { journal.Note("LockWorkStation"); }
-void FakePlatform::SendScreenSaveCommand() { journal.Note("SendScreenSaveCommand"); }
-
-bool FakePlatform::FileExists(const std::u16string& path) {
-    return files.count(path) != 0;
-}
-std::int64_t FakePlatform::FileLength(const std::u16string& path) {
-    auto it = files.find(path);
-    return it == files.end() ? -1 : static_cast<std::int64_t>(it->second.bytes.size());
-}
-FileError FakePlatform::RenameFile(const std::u16string& from, const std::u16string& to) {
-    journal.Note("RenameFile", from, to);
-    auto it = files.find(from);
-    if (it == files.end()) return FileError::NotFound;
-    if (it->second.locked) return FileError::PermissionDenied;
-    if (files.count(to)) return FileError::Other;  // the target exists
-    files[to] = it->second;
-    files.erase(from);
-    return FileError::None;
-}
-FileError FakePlatform::OpenFileRW(const std::u16string& path, FileHandle& out) {
-    journal.Note("OpenFileRW", path);
-    out = 0;
-    auto it = files.find(path);
-    if (it != files.end() && it->second.locked) return FileError::PermissionDenied;
-    if (it == files.end()) files[path] = FakeFile{};
-    out = nextHandle_++;
-    handles_[out] = path;
-    return FileError::None;
-}
-FileError FakePlatform::ReadWholeFile(FileHandle file, std::string& bytes) {
-    auto h = handles_.find(file);
-    if (h == handles_.end()) return FileError::Other;
-    if (files[h->second].readError != FileError::None) return files[h->second].readError;
-    bytes = files[h->second].bytes;
-    return FileError::None;
-}
-FileError FakePlatform::WriteFromStart(FileHandle file, const std::string& bytes) {
-    journal.Note("WriteFromStart", file, bytes);
-    auto h = handles_.find(file);
-    if (h == handles_.end()) return FileError::Other;
-    FakeFile& f = files[h->second];
-    if (f.bytes.size() < bytes.size()) f.bytes.resize(bytes.size(), kReservedFill);
-    if (f.writeStopsAfterRoom) return FileError::Other;
-    std::copy(bytes.begin(), bytes.end(), f.bytes.begin());
-    return FileError::None;
-}
-FileError FakePlatform::SetFileLength(FileHandle file, std::int64_t length) {
-    journal.Note("SetFileLength", file, length);
-    auto h = handles_.find(file);
-    if (h == handles_.end() || length < 0) return FileError::Other;
-    files[h->second].bytes.resize(static_cast<std::size_t>(length));
-    return FileError::None;
-}
-void FakePlatform::CloseFile(FileHandle file) {
-    journal.Note("CloseFile", file);
-    handles_.erase(file);
-}
-
-bool FakePlatform::ToAnsi(const std::u16string& text, std::string& out) {
-    out = toAnsiFails ? std::string() : ToAnsi(text);
-    return !toAnsiFails;
-}
-bool FakePlatform::FromAnsi(const std::string& bytes, std::u16string& out) {
-    out = fromAnsiFails ? std::u16string() : Utf16(bytes);
-    return !fromAnsiFails;
-}
-std::string FakePlatform::ToAnsi(const std::u16string& text) {
-    std::string out = Utf8(text);
-    // U+FFFD has no place in the fake code page: it becomes the default character.
-    std::string r;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i + 2 < out.size() && out.compare(i, 3, "\xEF\xBF\xBD") == 0) {
-            r += '?';
-            i += 2;
-        } else {
-            r += out[i];
-        }
-    }
-    return r;
-}
-
-std::u16string FakePlatform::GetProfileString(const std::u16string& section, const std::u16string& key,
-                                              const std::u16string& defaultText, const std::u16string& file) {
-    auto it = files.find(file);
-    const std::string content = it == files.end() || it->second.locked ? std::string() : it->second.bytes;
-    std::string value = IniRead(content, ToAnsi(section), ToAnsi(key), ToAnsi(defaultText));
-    if (value.size() > 1023) value.resize(1023);
-    if (auto nul = value.find('\0'); nul != std::string::npos) value.resize(nul);
-    return Utf16(value);
-}
-void FakePlatform::WriteProfileString(const std::u16string& section, const std::u16string& key,
-                                      const std::u16string& value, const std::u16string& file) {
-    journal.Note("WriteProfileString", section, key, value, file);
-    if (profileUpdate_ && profileUpdate_->first == file) {
-        FakeFile& staged = profileUpdate_->second;
-        staged.bytes = IniWrite(staged.bytes, ToAnsi(section), ToAnsi(key), ToAnsi(value));
-        return;
-    }
-    auto it = files.find(file);
-    if (it != files.end() && it->second.locked) return;
-    const std::string content = it == files.end() ? std::string() : it->second.bytes;
-    files[file].bytes = IniWrite(content, ToAnsi(section), ToAnsi(key), ToAnsi(value));
-}
-void FakePlatform::BeginProfileUpdate(const std::u16string& file) {
-    journal.Note("BeginProfileUpdate", file);
-    auto it = files.find(file);
-    profileUpdate_.emplace(file, it == files.end() ? FakeFile{} : it->second);
-}
-void FakePlatform::CommitProfileUpdate(const std::u16string& file) {
-    journal.Note("CommitProfileUpdate", file);
-    if (!profileUpdate_ || profileUpdate_->first != file) return;
-    auto it = files.find(file);
-    const bool locked = it != files.end() && it->second.locked;
-    if (!locked && !profileCommitFails) files[file] = profileUpdate_->second;
-    profileUpdate_.reset();
-}
-
-DateTime FakePlatform::Now() { return now; }
-OsVersion FakePlatform::GetVersion() {
-    return version;
-}
-bool FakePlatform::GetSystemPowerStatus(PowerStatusRecord& record) {
-    if (!powerOk) return false;
-    record = power;
-    return true;
-}
-
-namespace {
-FakeControl* Find(FakeForm& f, Ctl c) {
-    auto it = f.controls.find(c);
-    return it == f.controls.end() ? nullptr : &it->second;
-}
-}  // namespace
-
-void FakePlatform::SetControlText(FormId form, Ctl control, const std::u16string& text) {
-    journal.Note("SetControlText", form, control, text);
-    if (FakeControl* c = Find(Form(form), control)) c->text = text;
-}
-std::u16string FakePlatform::GetControlText(FormId form, Ctl control) {
-    FakeControl* c = Find(Form(form), control);
-    return c ? c->text : std::u16string();
-}
-void FakePlatform::SetControlVisible(FormId form, Ctl control, bool visible) {
-    journal.Note("SetControlVisible", form, control, visible);
-    if (FakeControl* c = Find(Form(form), control)) c->visible = visible;
-    if (!visible && Form(form).focus == control) Form(form).focus = Ctl::None;
-}
-bool FakePlatform::IsControlVisible(FormId form, Ctl control) {
-    FakeControl* c = Find(Form(form), control);
-    return c && c->visible;
-}
-void FakePlatform::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
-    journal.Note("MoveControl", form, control, leftTwips, topTwips);
-    if (FakeControl* c = Find(Form(form), control)) {
-        c->left = leftTwips;
-        c->top = topTwips;
-    }
-}
-bool FakePlatform::SetFocus(FormId form, Ctl control) {
-    journal.Note("SetFocus", form, control);
-    FakeControl* c = Find(Form(form), control);
-    if (!c || !c->visible || !Form(form).exists) return false;
-    Form(form).focus = control;
-    return true;
-}
-void FakePlatform::SelectText(FormId form, Ctl control, int start, int length) {
-    journal.Note("SelectText", form, control, start, length);
-    if (FakeControl* c = Find(Form(form), control)) {
-        c->selStart = start;
-        c->selLength = length;
-    }
-}
-std::uint32_t FakePlatform::GetControlStyle(FormId form, Ctl control) {
-    FakeControl* c = Find(Form(form), control);
-    return c ? c->style : 0;
-}
-void FakePlatform::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
-    journal.Note("SetControlStyle", form, control, style);
-    if (FakeControl* c = Find(Form(form), control)) c->style = style;
-}
-void FakePlatform::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
-    journal.Note("SetImageIcon", form, control, resourceName);
-    if (FakeControl* c = Find(Form(form), control)) c->icon = resourceName;
-}
-
 Platform FakePlatform::Roles() {
     // One role a line, each the object that plays it.
     return Platform{
@@ -490,15 +271,15 @@ Platform FakePlatform::Roles() {
 
         .hotKeys = *this,
 
-        .dialogs = *this,
+        .dialogs = dialogs,
 
-        .files = *this,
+        .files = files,
 
-        .profile = *this,
+        .profile = profile,
 
-        .machine = *this,
+        .machine = machine,
 
-        .shell = *this,
+        .shell = shell,
     };
 }
 

@@ -13,21 +13,16 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeCommandMenu.h"
+#include "platform/fake/FakeDialogs.h"
+#include "platform/fake/FakeFiles.h"
+#include "platform/fake/FakeMachine.h"
+#include "platform/fake/FakeProfile.h"
+#include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeText.h"
 #include "platform/fake/FakeTray.h"
 #include "platform/fake/Journal.h"
 
 namespace tv::fake {
-
-struct FakeControl {
-    ControlDesign design;
-    std::u16string text;
-    bool visible = true;
-    std::uint32_t style = 0;
-    int left = 0, top = 0;
-    int selStart = 0, selLength = 0;
-    std::string icon;
-};
 
 struct FakeForm {
     bool exists = false;
@@ -38,8 +33,6 @@ struct FakeForm {
     std::uint32_t exStyle = 0;
     std::uint8_t alpha = 255;
     std::optional<std::pair<Rect, Rect>> region;
-    std::map<Ctl, FakeControl> controls;
-    Ctl focus = Ctl::None;
     bool active = false;  // shown by ShowForm, which also activates; not by ShowFormWithoutActivating
     int raised = 0;     // when SetTopmost last put it in front (0: never); the highest is in front
     int refreshes = 0;  // frames presented
@@ -52,30 +45,27 @@ struct FakeToolTip {
     std::u16string text;
 };
 
-struct FakeFile {
-    std::string bytes;
-    bool locked = false;  // held by another process without sharing
-    FileError readError = FileError::None;  // what reading it answers
-    // A write stops once it has made room for a longer text, as a crash or
-    // another program's lock can leave it.
-    bool writeStopsAfterRoom = false;
-};
-
-// A file the shell was asked to open, with what it held at that moment.
-struct ShellOpened {
-    std::u16string path;
-    std::optional<std::string> bytes;  // none: no such file in the fake
-};
-
-class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys {
 public:
     FakePlatform();
+    // Its fakes hold references to the journal and to each other.
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
     // The roles this object plays for the program.
     Platform Roles();
 
     // --- Arranged by the test -------------------------------------------------
     Journal journal;  // what the program asked of the machine, in order
     EventSink* sink = nullptr;
+    FakeDialogs dialogs{journal, FakeDialogs::Windows{
+                                     [this](FormId f, const FormDesign& d) { return MakeDialogWindow(f, d); },
+                                     [this](FormId f) {
+                                         if (sink) sink->FormLoad(f);
+                                     }}};
+    FakeFiles files{journal};
+    FakeProfile profile{journal, files};
+    FakeMachine machine;
+    FakeShell shell{journal, files};
 
     bool anotherInstance = false;
     bool activateSucceeds = true;
@@ -87,10 +77,6 @@ public:
     int screenWidthPx = 1920, screenHeightPx = 1080;
     Point cursor{100, 100};
     std::uint32_t windowColor = 0xFFFFFF;
-    OsVersion version{10, 0};
-    DateTime now{2016, 5, 1, 12, 34, 56};
-    PowerStatusRecord power{};
-    bool powerOk = true;
     FakeTray tray{journal};
     FakeToolTip tip;
     std::uint16_t nextAtom = 0xC000;
@@ -101,23 +87,15 @@ public:
     bool anotherProgramHasKeyboard = false;  // a window of another process is the foreground one
     std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
     std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
-    // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
-    std::optional<std::u16string> startupShortcut;
     NativeHandle hookedPrevious = 0x5150;
     bool hooked = false;                    // the program's procedure is in front of the gadget's
     NativeHandle restoredProc = 0;          // what the unhook put back
-    std::map<std::u16string, FakeFile> files;
-    std::vector<ShellOpened> shellOpened;
     std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
     FakeCommandMenu menu{journal, &MenuWindowMade, this};
     std::array<FakeForm, 4> forms{};
     const PixelBuffer* backBuffer = nullptr;
-    bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
-    bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
     FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
-    // Files opened and not closed yet.
-    std::size_t OpenFileCount() const { return handles_.size(); }
 
     // --- Platform -------------------------------------------------------------
     void SetEventSink(EventSink* s) override { sink = s; }
@@ -129,7 +107,6 @@ public:
     std::u16string ProgramDirectory() override;
     void DoEvents() override;
 
-    void CreateForm(FormId form, const FormDesign& design) override;
     bool FormExists(FormId form) override;
     void DestroyForm(FormId form) override;
     void CloseForm(FormId form) override;
@@ -179,59 +156,10 @@ public:
     NativeHandle HookGadget(FormId form) override;
     void UnhookGadget(FormId form, NativeHandle previous) override;
 
-    void ShellOpen(const std::u16string& file) override;
-    void RunCommandLine(const std::u16string& commandLine, int showState) override;
-    void LockWorkStation() override;
-    void SendScreenSaveCommand() override;
-
-    bool StartupShortcutPointsHere() override;
-    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
-
-    bool FileExists(const std::u16string& path) override;
-    std::int64_t FileLength(const std::u16string& path) override;
-    FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
-    FileError OpenFileRW(const std::u16string& path, FileHandle& out) override;
-    FileError ReadWholeFile(FileHandle file, std::string& bytes) override;
-    FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
-    FileError SetFileLength(FileHandle file, std::int64_t length) override;
-    void CloseFile(FileHandle file) override;
-
-    // The fake's ANSI code page is UTF-8; what cannot be encoded becomes '?'.
-    bool ToAnsi(const std::u16string& text, std::string& out) override;
-    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
-    std::string ToAnsi(const std::u16string& text);  // empty when it fails
-
-    std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
-                                    const std::u16string& defaultText, const std::u16string& file) override;
-    void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
-                            const std::u16string& file) override;
-    void BeginProfileUpdate(const std::u16string& file) override;
-    void CommitProfileUpdate(const std::u16string& file) override;
-
-    DateTime Now() override;
-    OsVersion GetVersion() override;
-    bool GetSystemPowerStatus(PowerStatusRecord& record) override;
-
-    void SetControlText(FormId form, Ctl control, const std::u16string& text) override;
-    std::u16string GetControlText(FormId form, Ctl control) override;
-    void SetControlVisible(FormId form, Ctl control, bool visible) override;
-    bool IsControlVisible(FormId form, Ctl control) override;
-    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) override;
-    bool SetFocus(FormId form, Ctl control) override;
-    void SelectText(FormId form, Ctl control, int start, int length) override;
-    std::uint32_t GetControlStyle(FormId form, Ctl control) override;
-    void SetControlStyle(FormId form, Ctl control, std::uint32_t style) override;
-    void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
-
-    // Helpers for tests: the power status in one call, a file's text.
-    void SetPower(std::uint8_t ac, std::uint8_t percent, std::uint32_t seconds);
-
 private:
     // The menu window Form2, made by the command menu.
     static void MenuWindowMade(void* self, const std::u16string& caption, TwipRect rect);
-    std::map<FileHandle, std::u16string> handles_;
-    std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
-    FileHandle nextHandle_ = 1;
+    bool MakeDialogWindow(FormId form, const FormDesign& design);  // the dialogs' window, for FakeDialogs
     int raises_ = 0;
 };
 

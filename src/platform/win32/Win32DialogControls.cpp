@@ -67,7 +67,7 @@ void Dialogs::SetHeight(FormId form, int twips) {
     forms_.SetHeight(form, twips);
 }
 
-bool Dialogs::SetFocus(FormId form, Ctl control) {
+bool Dialogs::FocusControl(FormId form, Ctl control) {
     const Control* c = FindControl(form, control);
     if (!c || !::IsWindowVisible(c->hwnd) || !::IsWindowEnabled(c->hwnd)) return false;
     const HWND hwnd = c->hwnd;
@@ -80,16 +80,11 @@ void Dialogs::SelectText(FormId form, Ctl control, int start, int length) {
         ::SendMessageW(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start) + length);
 }
 
-std::uint32_t Dialogs::GetControlStyle(FormId form, Ctl control) {
-    const Control* c = FindControl(form, control);
-    return c ? static_cast<std::uint32_t>(::GetWindowLongW(c->hwnd, GWL_STYLE)) : 0;
-}
-
-// The edit control reads ES_NUMBER when a character arrives, so the new style
-// takes effect at once.
-void Dialogs::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
+// The edit control reads its digits-only style when a character arrives, so
+// the change takes effect at once, also on an open dialog.
+void Dialogs::AcceptDigitsOnly(FormId form, Ctl control) {
     if (const Control* c = FindControl(form, control))
-        ::SetWindowLongW(c->hwnd, GWL_STYLE, static_cast<LONG>(style));
+        ::SetWindowLongW(c->hwnd, GWL_STYLE, ::GetWindowLongW(c->hwnd, GWL_STYLE) | ES_NUMBER);
 }
 
 namespace {

@@ -205,7 +205,7 @@ void Dialogs::FitToText(FormId form, const Control& control) {
                    outer.bottom - outer.top + std::max(deepen, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Dialogs::Create(FormId form, const FormDesign& design) {
+void Dialogs::CreateForm(FormId form, const FormDesign& design) {
     if (!IsDialogForm(form) || forms_.Hwnd(form)) return;
     if (!classReady_) {
         WNDCLASSEXW wc{};

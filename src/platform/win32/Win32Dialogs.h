@@ -14,30 +14,29 @@ namespace tv::win32 {
 // A control's id in its dialog is this plus its number.
 inline constexpr int kFirstControlId = 100;
 
-class Dialogs {
+class Dialogs final : public tv::Dialogs {
 public:
     explicit Dialogs(Forms& forms) : forms_(forms) {}
     Dialogs(const Dialogs&) = delete;
     Dialogs& operator=(const Dialogs&) = delete;
 
     // Runs the program's FormLoad once the controls are in place.
-    void Create(FormId form, const FormDesign& design);
+    void CreateForm(FormId form, const FormDesign& design) override;
     // Offered every queued message before it is translated; true means handled.
     bool PreTranslate(MSG& msg);
 
-    void SetControlText(FormId form, Ctl control, const std::u16string& text);
-    std::u16string GetControlText(FormId form, Ctl control);
-    void SetControlVisible(FormId form, Ctl control, bool visible);
-    bool IsControlVisible(FormId form, Ctl control);
-    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips);
+    void SetControlText(FormId form, Ctl control, const std::u16string& text) override;
+    std::u16string GetControlText(FormId form, Ctl control) override;
+    void SetControlVisible(FormId form, Ctl control, bool visible) override;
+    bool IsControlVisible(FormId form, Ctl control) override;
+    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) override;
     // The outer size the program gives, kept in twips for a layout at another DPI.
     void SetWidth(FormId form, int twips);
     void SetHeight(FormId form, int twips);
-    bool SetFocus(FormId form, Ctl control);
-    void SelectText(FormId form, Ctl control, int start, int length);
-    std::uint32_t GetControlStyle(FormId form, Ctl control);
-    void SetControlStyle(FormId form, Ctl control, std::uint32_t style);
-    void SetImageIcon(FormId form, Ctl control, const char* resourceName);
+    bool FocusControl(FormId form, Ctl control) override;
+    void SelectText(FormId form, Ctl control, int start, int length) override;
+    void AcceptDigitsOnly(FormId form, Ctl control) override;
+    void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
 
     LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

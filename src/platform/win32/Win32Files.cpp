@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/win32/Win32Profile.h"
 #include "platform/win32/WideText.h"
 
 namespace tv::win32 {
@@ -45,26 +46,26 @@ HANDLE Files::Opened(FileHandle file) const {
     return known ? h : INVALID_HANDLE_VALUE;
 }
 
-bool Files::Exists(const std::u16string& path) const {
+bool Files::FileExists(const std::u16string& path) {
     const DWORD attributes = ::GetFileAttributesW(AsWide(path));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::int64_t Files::Length(const std::u16string& path) const {
+std::int64_t Files::FileLength(const std::u16string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExW(AsWide(path), GetFileExInfoStandard, &data)) return -1;
     return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 // An existing target is not replaced, so an older rotated log survives.
-FileError Files::Rename(const std::u16string& from, const std::u16string& to) {
+FileError Files::RenameFile(const std::u16string& from, const std::u16string& to) {
     return ::MoveFileW(AsWide(from), AsWide(to)) ? FileError::None : LastError();
 }
 
 // The log stays open for the whole run. Others may read it (the viewer the log
 // command starts) and write it (a viewer that saves); the program rewrites the
 // whole text from the first byte at every write anyway.
-FileError Files::OpenRW(const std::u16string& path, FileHandle& out) {
+FileError Files::OpenForReadWrite(const std::u16string& path, FileHandle& out) {
     out = 0;
     UniqueFile file(::CreateFileW(AsWide(path), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -74,7 +75,7 @@ FileError Files::OpenRW(const std::u16string& path, FileHandle& out) {
     return FileError::None;
 }
 
-FileError Files::ReadWhole(FileHandle file, std::string& bytes) {
+FileError Files::ReadWholeFile(FileHandle file, std::string& bytes) {
     bytes.clear();
     const HANDLE h = Opened(file);
     LARGE_INTEGER size;
@@ -138,15 +139,18 @@ FileError Files::WriteFromStart(FileHandle file, const std::string& bytes) {
     return result;
 }
 
-FileError Files::SetLength(FileHandle file, std::int64_t length) {
+FileError Files::SetFileLength(FileHandle file, std::int64_t length) {
     const HANDLE h = Opened(file);
     if (h == INVALID_HANDLE_VALUE || length < 0 || !Rewind(h, length)) return FileError::Other;
     return ::SetEndOfFile(h) ? FileError::None : LastError();
 }
 
-void Files::Close(FileHandle file) {
+void Files::CloseFile(FileHandle file) {
     const auto h = reinterpret_cast<HANDLE>(file);
     std::erase_if(files_, [h](const UniqueFile& f) { return f.get() == h; });
 }
+
+bool Files::ToAnsi(const std::u16string& text, std::string& out) { return win32::ToAnsi(text, out); }
+bool Files::FromAnsi(const std::string& bytes, std::u16string& out) { return win32::FromAnsi(bytes, out); }
 
 }  // namespace tv::win32

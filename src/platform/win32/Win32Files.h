@@ -12,7 +12,7 @@
 
 namespace tv::win32 {
 
-class Files {
+class Files final : public tv::Files {
 public:
     // The system's WriteFile unless a test puts a failing one in its place.
     using WriteCall = decltype(&::WriteFile);
@@ -21,14 +21,17 @@ public:
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
 
-    bool Exists(const std::u16string& path) const;
-    std::int64_t Length(const std::u16string& path) const;
-    FileError Rename(const std::u16string& from, const std::u16string& to);
-    FileError OpenRW(const std::u16string& path, FileHandle& out);
-    FileError ReadWhole(FileHandle file, std::string& bytes);
-    FileError WriteFromStart(FileHandle file, const std::string& bytes);
-    FileError SetLength(FileHandle file, std::int64_t length);
-    void Close(FileHandle file);
+    bool FileExists(const std::u16string& path) override;
+    std::int64_t FileLength(const std::u16string& path) override;
+    FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
+    FileError OpenForReadWrite(const std::u16string& path, FileHandle& out) override;
+    FileError ReadWholeFile(FileHandle file, std::string& bytes) override;
+    FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
+    FileError SetFileLength(FileHandle file, std::int64_t length) override;
+    void CloseFile(FileHandle file) override;
+    // In the system's ANSI code page (platform/win32/Win32Profile.h).
+    bool ToAnsi(const std::u16string& text, std::string& out) override;
+    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
 
 private:
     HANDLE Opened(FileHandle file) const;   // INVALID_HANDLE_VALUE unless handed out here

@@ -6,8 +6,10 @@
 #include "platform/win32/Win32Forms.h"
 #include "platform/win32/Win32GadgetWindow.h"
 #include "platform/win32/Win32HotKeys.h"
+#include "platform/win32/Win32Machine.h"
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Profile.h"
+#include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32SkinBitmap.h"
 #include "platform/win32/Win32StartupShortcut.h"
 #include "platform/win32/Win32SystemQueries.h"
@@ -34,6 +36,8 @@ struct Win32Platform::Backend {
     win32::Dialogs dialogs;
     win32::Files files;
     win32::Profile profile;
+    win32::Machine machine;
+    win32::Shell shell;
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
@@ -74,20 +78,9 @@ void Win32Platform::DoEvents() { PumpMessages(backend_->dialogs); }
 void Win32Platform::StartupStepDone(int step) {
     if (stepObserver_) stepObserver_(step, stepContext_);
 }
-DateTime Win32Platform::Now() { return backend_->system.Now(); }
-OsVersion Win32Platform::GetVersion() { return backend_->system.GetVersion(); }
-bool Win32Platform::GetSystemPowerStatus(PowerStatusRecord& record) {
-    return backend_->system.GetSystemPowerStatus(record);
-}
 std::uint32_t Win32Platform::SystemWindowColor() { return backend_->system.SystemWindowColor(); }
 Point Win32Platform::GetCursorPos() { return backend_->system.GetCursorPos(); }
 void Win32Platform::ReleaseCapture() { backend_->system.ReleaseCapture(); }
-void Win32Platform::ShellOpen(const std::u16string& file) { backend_->system.ShellOpen(file); }
-void Win32Platform::RunCommandLine(const std::u16string& commandLine, int showState) {
-    backend_->system.RunCommandLine(commandLine, showState);
-}
-void Win32Platform::LockWorkStation() { backend_->system.LockWorkStation(); }
-void Win32Platform::SendScreenSaveCommand() { backend_->system.SendScreenSaveCommand(); }
 
 // --- Any form ------------------------------------------------------------------------
 
@@ -166,82 +159,6 @@ void Win32Platform::UnregisterHotKey(FormId form, std::int32_t id) { backend_->h
 NativeHandle Win32Platform::HookGadget(FormId form) { return backend_->hotKeys.Hook(form); }
 void Win32Platform::UnhookGadget(FormId form, NativeHandle previous) { backend_->hotKeys.Unhook(form, previous); }
 
-// --- Start with Windows --------------------------------------------------------------
-
-bool Win32Platform::StartupShortcutPointsHere() { return StartupShortcut().PointsAt(ThisProgramPath()); }
-void Win32Platform::SetStartupShortcut(bool present, const std::u16string& startIn) {
-    const StartupShortcut shortcut;
-    if (present)
-        shortcut.Create(ThisProgramPath(), ToWide(startIn));
-    else
-        shortcut.Remove();
-}
-
-// --- Dialogs -------------------------------------------------------------------------
-
-void Win32Platform::CreateForm(FormId form, const FormDesign& design) { backend_->dialogs.Create(form, design); }
-void Win32Platform::SetControlText(FormId form, Ctl control, const std::u16string& text) {
-    backend_->dialogs.SetControlText(form, control, text);
-}
-std::u16string Win32Platform::GetControlText(FormId form, Ctl control) {
-    return backend_->dialogs.GetControlText(form, control);
-}
-void Win32Platform::SetControlVisible(FormId form, Ctl control, bool visible) {
-    backend_->dialogs.SetControlVisible(form, control, visible);
-}
-bool Win32Platform::IsControlVisible(FormId form, Ctl control) {
-    return backend_->dialogs.IsControlVisible(form, control);
-}
-void Win32Platform::MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) {
-    backend_->dialogs.MoveControl(form, control, leftTwips, topTwips);
-}
-bool Win32Platform::SetFocus(FormId form, Ctl control) { return backend_->dialogs.SetFocus(form, control); }
-void Win32Platform::SelectText(FormId form, Ctl control, int start, int length) {
-    backend_->dialogs.SelectText(form, control, start, length);
-}
-std::uint32_t Win32Platform::GetControlStyle(FormId form, Ctl control) {
-    return backend_->dialogs.GetControlStyle(form, control);
-}
-void Win32Platform::SetControlStyle(FormId form, Ctl control, std::uint32_t style) {
-    backend_->dialogs.SetControlStyle(form, control, style);
-}
-void Win32Platform::SetImageIcon(FormId form, Ctl control, const char* resourceName) {
-    backend_->dialogs.SetImageIcon(form, control, resourceName);
-}
-
-// --- Files, text and the profile ----------------------------------------------------
-
-bool Win32Platform::FileExists(const std::u16string& path) { return backend_->files.Exists(path); }
-std::int64_t Win32Platform::FileLength(const std::u16string& path) { return backend_->files.Length(path); }
-FileError Win32Platform::RenameFile(const std::u16string& from, const std::u16string& to) {
-    return backend_->files.Rename(from, to);
-}
-FileError Win32Platform::OpenFileRW(const std::u16string& path, FileHandle& out) {
-    return backend_->files.OpenRW(path, out);
-}
-FileError Win32Platform::ReadWholeFile(FileHandle file, std::string& bytes) {
-    return backend_->files.ReadWhole(file, bytes);
-}
-FileError Win32Platform::WriteFromStart(FileHandle file, const std::string& bytes) {
-    return backend_->files.WriteFromStart(file, bytes);
-}
-FileError Win32Platform::SetFileLength(FileHandle file, std::int64_t length) {
-    return backend_->files.SetLength(file, length);
-}
-void Win32Platform::CloseFile(FileHandle file) { backend_->files.Close(file); }
-bool Win32Platform::ToAnsi(const std::u16string& text, std::string& out) { return win32::ToAnsi(text, out); }
-bool Win32Platform::FromAnsi(const std::string& bytes, std::u16string& out) { return win32::FromAnsi(bytes, out); }
-std::u16string Win32Platform::GetProfileString(const std::u16string& section, const std::u16string& key,
-                                               const std::u16string& defaultText, const std::u16string& file) {
-    return backend_->profile.Read(section, key, defaultText, file);
-}
-void Win32Platform::WriteProfileString(const std::u16string& section, const std::u16string& key,
-                                       const std::u16string& value, const std::u16string& file) {
-    backend_->profile.Write(section, key, value, file);
-}
-void Win32Platform::BeginProfileUpdate(const std::u16string& file) { backend_->profile.BeginUpdate(file); }
-void Win32Platform::CommitProfileUpdate(const std::u16string& file) { backend_->profile.CommitUpdate(file); }
-
 Platform Win32Platform::Roles() {
     // One role a line, each the object that plays it.
     return Platform{
@@ -259,15 +176,15 @@ Platform Win32Platform::Roles() {
 
         .hotKeys = *this,
 
-        .dialogs = *this,
+        .dialogs = backend_->dialogs,
 
-        .files = *this,
+        .files = backend_->files,
 
-        .profile = *this,
+        .profile = backend_->profile,
 
-        .machine = *this,
+        .machine = backend_->machine,
 
-        .shell = *this,
+        .shell = backend_->shell,
     };
 }
 

@@ -12,14 +12,12 @@
 #include <windows.h>
 // Names of the interface that the system header maps to its A/W forms.
 #undef GlobalAddAtom
-#undef GetProfileString
-#undef WriteProfileString
 
 #include <memory>
 
 namespace tv::win32 {
 
-class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::ToolTip, public tv::HotKeys {
 public:
     // The roles this object plays for the program.
     Platform Roles();
@@ -52,16 +50,9 @@ public:
     std::u16string ProgramDirectory() override;
     void DoEvents() override;
     void StartupStepDone(int step) override;
-    DateTime Now() override;
-    OsVersion GetVersion() override;
-    bool GetSystemPowerStatus(PowerStatusRecord& record) override;
     std::uint32_t SystemWindowColor() override;
     Point GetCursorPos() override;
     void ReleaseCapture() override;
-    void ShellOpen(const std::u16string& file) override;
-    void RunCommandLine(const std::u16string& commandLine, int showState) override;
-    void LockWorkStation() override;
-    void SendScreenSaveCommand() override;
 
     // Any form
     bool FormExists(FormId form) override;
@@ -111,41 +102,6 @@ public:
     void UnregisterHotKey(FormId form, std::int32_t id) override;
     NativeHandle HookGadget(FormId form) override;
     void UnhookGadget(FormId form, NativeHandle previous) override;
-
-    // Start with Windows
-    bool StartupShortcutPointsHere() override;
-    void SetStartupShortcut(bool present, const std::u16string& startIn) override;
-
-    // Dialogs
-    void CreateForm(FormId form, const FormDesign& design) override;
-    void SetControlText(FormId form, Ctl control, const std::u16string& text) override;
-    std::u16string GetControlText(FormId form, Ctl control) override;
-    void SetControlVisible(FormId form, Ctl control, bool visible) override;
-    bool IsControlVisible(FormId form, Ctl control) override;
-    void MoveControl(FormId form, Ctl control, int leftTwips, int topTwips) override;
-    bool SetFocus(FormId form, Ctl control) override;
-    void SelectText(FormId form, Ctl control, int start, int length) override;
-    std::uint32_t GetControlStyle(FormId form, Ctl control) override;
-    void SetControlStyle(FormId form, Ctl control, std::uint32_t style) override;
-    void SetImageIcon(FormId form, Ctl control, const char* resourceName) override;
-
-    // Files, text and the profile
-    bool FileExists(const std::u16string& path) override;
-    std::int64_t FileLength(const std::u16string& path) override;
-    FileError RenameFile(const std::u16string& from, const std::u16string& to) override;
-    FileError OpenFileRW(const std::u16string& path, FileHandle& out) override;
-    FileError ReadWholeFile(FileHandle file, std::string& bytes) override;
-    FileError WriteFromStart(FileHandle file, const std::string& bytes) override;
-    FileError SetFileLength(FileHandle file, std::int64_t length) override;
-    void CloseFile(FileHandle file) override;
-    bool ToAnsi(const std::u16string& text, std::string& out) override;
-    bool FromAnsi(const std::string& bytes, std::u16string& out) override;
-    std::u16string GetProfileString(const std::u16string& section, const std::u16string& key,
-                                    const std::u16string& defaultText, const std::u16string& file) override;
-    void WriteProfileString(const std::u16string& section, const std::u16string& key, const std::u16string& value,
-                            const std::u16string& file) override;
-    void BeginProfileUpdate(const std::u16string& file) override;
-    void CommitProfileUpdate(const std::u16string& file) override;
 
 private:
     void (*stepObserver_)(int, void*) = nullptr;

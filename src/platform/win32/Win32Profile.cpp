@@ -119,8 +119,8 @@ std::string ToAnsi(const std::u16string& text) {
 // The system copies at most 1023 characters and ends them with a NUL; the
 // text is what stands before the first NUL, cut further to whole characters
 // that fit in 1023 bytes of the code page the file is kept in.
-std::u16string Profile::Read(const std::u16string& section, const std::u16string& key,
-                            const std::u16string& defaultText, const std::u16string& file) const {
+std::u16string Profile::ReadValue(const std::u16string& section, const std::u16string& key,
+                                 const std::u16string& defaultText, const std::u16string& file) {
     wchar_t buffer[kProfileBuffer] = {};
     ::GetPrivateProfileStringW(AsWide(section), AsWide(key), AsWide(defaultText), buffer, kProfileBuffer,
                                AsWide(ProfileFileToUse(file)));
@@ -134,8 +134,8 @@ std::u16string Profile::Read(const std::u16string& section, const std::u16string
     return text;
 }
 
-void Profile::Write(const std::u16string& section, const std::u16string& key,
-                    const std::u16string& value, const std::u16string& file) {
+void Profile::WriteValue(const std::u16string& section, const std::u16string& key,
+                         const std::u16string& value, const std::u16string& file) {
     if (updating_ && *updating_ == file) {
         writes_.push_back({section, key, value});
         return;

@@ -17,7 +17,7 @@ bool FromAnsi(const std::string& bytes, std::u16string& out);
 // For a text handed to an A function, where an empty text makes the call fail.
 std::string ToAnsi(const std::u16string& text);
 
-class Profile {
+class Profile final : public tv::Profile {
 public:
     // The system's ReplaceFileW unless a test puts a failing one in its place.
     using ReplaceCall = decltype(&::ReplaceFileW);
@@ -26,12 +26,12 @@ public:
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
-    std::u16string Read(const std::u16string& section, const std::u16string& key, const std::u16string& defaultText,
-                        const std::u16string& file) const;
-    void Write(const std::u16string& section, const std::u16string& key, const std::u16string& value,
-               const std::u16string& file);
-    void BeginUpdate(const std::u16string& file);
-    void CommitUpdate(const std::u16string& file);
+    std::u16string ReadValue(const std::u16string& section, const std::u16string& key,
+                             const std::u16string& defaultText, const std::u16string& file) override;
+    void WriteValue(const std::u16string& section, const std::u16string& key, const std::u16string& value,
+                    const std::u16string& file) override;
+    void BeginUpdate(const std::u16string& file) override;
+    void CommitUpdate(const std::u16string& file) override;
 
 private:
     struct Entry {

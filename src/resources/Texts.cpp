@@ -58,7 +58,7 @@ constexpr TextRow kRows[] = {
      u"ただしこの機能を使用した際、\r\n"
      u"「バッテリー容量低下の通知をする」機能が\r\n"
      u"正常に働かなくなる場合があります。",
-     u"Enter the battery aging rate (0% to 100%).\r\n"
+     u"Enter the aging rate (0% to 100%).\r\n"
      u"With an aging rate set, the warning when\r\n"
      u"the battery is low may not come at the\r\n"
      u"right time."},

@@ -91,7 +91,7 @@ TEST_F(EnglishTest, AgingRateDialogIsEnglish) {
     ASSERT_TRUE(fp.FormExists(FormId::Form4));
     EXPECT_EQ(Utf8(fp.Form(FormId::Form4).caption), "Tavolen - Battery Aging Rate");
     EXPECT_EQ(Utf8(Control(FormId::Form4, Ctl::Label1).text),
-              "Enter the battery aging rate (0% to 100%).\r\n"
+              "Enter the aging rate (0% to 100%).\r\n"
               "With an aging rate set, the warning when\r\n"
               "the battery is low may not come at the\r\n"
               "right time.");

@@ -1,6 +1,6 @@
 """The program in an English session (LANG and LC_ALL en_US.UTF-8): the
 menu read in its process, the tooltip, the low-battery notice and both
-dialogs speak English, and every text shows whole."""
+dialogs speak English, and every text shows whole at 100, 150 and 200 %."""
 
 import time
 
@@ -96,8 +96,7 @@ def test_menu_and_tooltip_are_english(s):
     end_program(s, proc)
 
 
-@harness.english
-def test_low_battery_notice_is_english_and_whole(s):
+def low_battery_notice_is_english_and_whole(s, dpi):
     s.write_file("tv.ini", "[BCONF]\nDROPINFO=True\n", encoding="cp1252")
     s.battery.on_battery(percent=51)
     s.start_gadget()
@@ -115,8 +114,7 @@ def test_low_battery_notice_is_english_and_whole(s):
     s.wait_until(lambda: not sc.dialogs(s, "Tavolen"), 10, "the notice to close")
 
 
-@harness.english
-def test_both_dialogs_are_english_and_whole(s):
+def both_dialogs_are_english_and_whole(s, dpi):
     s.battery.on_mains(percent=80)
     proc = s.start_gadget()
     # Each English caption has an access key of its own: one letter chooses.
@@ -154,6 +152,14 @@ def test_both_dialogs_are_english_and_whole(s):
     # are the same in every language.
     end_program(s, proc)
     assert sc.ini(s)["USER"]["NAME"] == b"None"
+
+
+# The dialogs are laid out at the display scale, and the English texts fit
+# there as the Japanese ones do.
+for _dpi in (96, 144, 192):
+    for _check in (low_battery_notice_is_english_and_whole, both_dialogs_are_english_and_whole):
+        _test = harness.english(harness.at_dpi(_dpi, _check))
+        globals()["test_" + _test.__name__] = _test
 
 
 harness.main(globals())

@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "display/Placement.h"
 #include "display/Renderer.h"
+#include "resources/Texts.h"
 #include "shell/TrayIcon.h"
 #include "ui/AgingDialog.h"
 #include "ui/Commands.h"
@@ -24,7 +25,7 @@ void LayerClick(AppContext& app) {
 struct MenuRow {
     MenuItem id;
     MenuItem parent;
-    const char16_t* caption;
+    TextId caption;
     bool enabled;
     bool visible;
     MenuHandler click;
@@ -32,43 +33,45 @@ struct MenuRow {
 
 constexpr bool kOn = true, kOff = false;
 constexpr bool kShown = true, kHiddenItem = false;
+// A separator has no text of its own; the platform knows it by its "-".
+constexpr TextId kBar = TextId::Count;
 
 // The one table of the command menu: the platform builds the menu from it and
 // Menu_Click dispatches through it. The check marks it starts with are all
 // clear; the settings set them afterwards.
 constexpr MenuRow kRows[] = {
-    {MenuItem::Zyou, MenuItem::Menu, u"タスクトレイにしまう(&T)", kOn, kShown, &Zyou_Click},
-    {MenuItem::Bar3, MenuItem::Menu, u"-", kOn, kShown, nullptr},
-    {MenuItem::DenP, MenuItem::Menu, u"「電源」のプロパティを開く(&P)...", kOn, kShown, &DenP_Click},
-    {MenuItem::HardP, MenuItem::Menu, u"「ハードウェアの安全な取り外し」を開く(&H)...", kOff, kShown, &HardP_Click},
-    {MenuItem::PcLock, MenuItem::Menu, u"コンピュータのロックする(&L)", kOff, kShown, &PcLock_Click},
-    {MenuItem::ScrK, MenuItem::Menu, u"スクリーンセーバーを起動する(&S)", kOn, kShown, &ScrK_Click},
-    {MenuItem::Syouden, MenuItem::Menu, u"ディスプレイを省電力モードへ(&M)", kOn, kHiddenItem, &Syouden_Click},
-    {MenuItem::Bar2, MenuItem::Menu, u"-", kOn, kShown, nullptr},
-    {MenuItem::IColor, MenuItem::Menu, u"インジケータの色を変更(&G)", kOn, kShown, &IColor_Click},
-    {MenuItem::LK, MenuItem::Menu, u"終了時にログをまとめて書き込む(&K)", kOn, kShown, &LK_Click},
-    {MenuItem::BL, MenuItem::Menu, u"電源情報のログを取得する(&I)", kOn, kShown, &BL_Click},
-    {MenuItem::BR, MenuItem::Menu, u"バッテリー老化率の設定(&B)...", kOn, kShown, &ShowAgingDialog},
-    {MenuItem::BLM, MenuItem::Menu, u"バッテリー容量低下の通知をする(&M)", kOn, kShown, &BLM_Click},
-    {MenuItem::HoKo, MenuItem::Menu, u"表示位置を固定する(&H)", kOn, kShown, &HoKo_Click},
-    {MenuItem::AutoStart, MenuItem::Menu, u"Windows 起動時に開始する(&W)", kOn, kShown, &AutoStart_Click},
-    {MenuItem::FS, MenuItem::Menu, u"フォームを透明化(&C)", kOff, kShown, nullptr},
-    {MenuItem::Layer0, MenuItem::FS, u"100.0%(&1)", kOn, kShown, &LayerClick<0>},
-    {MenuItem::Layer1, MenuItem::FS, u"87.5%(&2)", kOn, kShown, &LayerClick<1>},
-    {MenuItem::Layer2, MenuItem::FS, u"75.0%(&3)", kOn, kShown, &LayerClick<2>},
-    {MenuItem::Layer3, MenuItem::FS, u"62.5%(&4)", kOn, kShown, &LayerClick<3>},
-    {MenuItem::Layer4, MenuItem::FS, u"50.0%(&5)", kOn, kShown, &LayerClick<4>},
-    {MenuItem::Layer5, MenuItem::FS, u"37.5%(&6)", kOn, kShown, &LayerClick<5>},
-    {MenuItem::Layer6, MenuItem::FS, u"25.0%(&7)", kOn, kShown, &LayerClick<6>},
-    {MenuItem::Layer7, MenuItem::FS, u"12.5%(&8)", kOn, kShown, &LayerClick<7>},
-    {MenuItem::Ber5, MenuItem::Menu, u"-", kOn, kShown, nullptr},
-    {MenuItem::ReadmeOpen, MenuItem::Menu, u"Readme.txt ファイルを開く(&H)", kOn, kShown, &ReadmeOpen_Click},
-    {MenuItem::LogOpen, MenuItem::Menu, u"Tv.log ファイルを開く(&L)", kOn, kShown, &LogOpen_Click},
-    {MenuItem::Bar1, MenuItem::Menu, u"-", kOn, kShown, nullptr},
-    {MenuItem::OfSite, MenuItem::Menu, u"オフィシャルサイトへ(&O)", kOn, kShown, &OfSite_Click},
-    {MenuItem::Ver, MenuItem::Menu, u"バージョン情報(&V)...", kOn, kShown, &ShowVersionDialog},
-    {MenuItem::Bar4, MenuItem::Menu, u"-", kOn, kShown, nullptr},
-    {MenuItem::End, MenuItem::Menu, u"Tavolen の終了(&E)", kOn, kShown, &End_Click},
+    {MenuItem::Zyou, MenuItem::Menu, TextId::MenuZyou, kOn, kShown, &Zyou_Click},
+    {MenuItem::Bar3, MenuItem::Menu, kBar, kOn, kShown, nullptr},
+    {MenuItem::DenP, MenuItem::Menu, TextId::MenuDenP, kOn, kShown, &DenP_Click},
+    {MenuItem::HardP, MenuItem::Menu, TextId::MenuHardP, kOff, kShown, &HardP_Click},
+    {MenuItem::PcLock, MenuItem::Menu, TextId::MenuPcLock, kOff, kShown, &PcLock_Click},
+    {MenuItem::ScrK, MenuItem::Menu, TextId::MenuScrK, kOn, kShown, &ScrK_Click},
+    {MenuItem::Syouden, MenuItem::Menu, TextId::MenuSyouden, kOn, kHiddenItem, &Syouden_Click},
+    {MenuItem::Bar2, MenuItem::Menu, kBar, kOn, kShown, nullptr},
+    {MenuItem::IColor, MenuItem::Menu, TextId::MenuIColor, kOn, kShown, &IColor_Click},
+    {MenuItem::LK, MenuItem::Menu, TextId::MenuLK, kOn, kShown, &LK_Click},
+    {MenuItem::BL, MenuItem::Menu, TextId::MenuBL, kOn, kShown, &BL_Click},
+    {MenuItem::BR, MenuItem::Menu, TextId::MenuBR, kOn, kShown, &ShowAgingDialog},
+    {MenuItem::BLM, MenuItem::Menu, TextId::MenuBLM, kOn, kShown, &BLM_Click},
+    {MenuItem::HoKo, MenuItem::Menu, TextId::MenuHoKo, kOn, kShown, &HoKo_Click},
+    {MenuItem::AutoStart, MenuItem::Menu, TextId::MenuAutoStart, kOn, kShown, &AutoStart_Click},
+    {MenuItem::FS, MenuItem::Menu, TextId::MenuFS, kOff, kShown, nullptr},
+    {MenuItem::Layer0, MenuItem::FS, TextId::MenuLayer0, kOn, kShown, &LayerClick<0>},
+    {MenuItem::Layer1, MenuItem::FS, TextId::MenuLayer1, kOn, kShown, &LayerClick<1>},
+    {MenuItem::Layer2, MenuItem::FS, TextId::MenuLayer2, kOn, kShown, &LayerClick<2>},
+    {MenuItem::Layer3, MenuItem::FS, TextId::MenuLayer3, kOn, kShown, &LayerClick<3>},
+    {MenuItem::Layer4, MenuItem::FS, TextId::MenuLayer4, kOn, kShown, &LayerClick<4>},
+    {MenuItem::Layer5, MenuItem::FS, TextId::MenuLayer5, kOn, kShown, &LayerClick<5>},
+    {MenuItem::Layer6, MenuItem::FS, TextId::MenuLayer6, kOn, kShown, &LayerClick<6>},
+    {MenuItem::Layer7, MenuItem::FS, TextId::MenuLayer7, kOn, kShown, &LayerClick<7>},
+    {MenuItem::Ber5, MenuItem::Menu, kBar, kOn, kShown, nullptr},
+    {MenuItem::ReadmeOpen, MenuItem::Menu, TextId::MenuReadmeOpen, kOn, kShown, &ReadmeOpen_Click},
+    {MenuItem::LogOpen, MenuItem::Menu, TextId::MenuLogOpen, kOn, kShown, &LogOpen_Click},
+    {MenuItem::Bar1, MenuItem::Menu, kBar, kOn, kShown, nullptr},
+    {MenuItem::OfSite, MenuItem::Menu, TextId::MenuOfSite, kOn, kShown, &OfSite_Click},
+    {MenuItem::Ver, MenuItem::Menu, TextId::MenuVer, kOn, kShown, &ShowVersionDialog},
+    {MenuItem::Bar4, MenuItem::Menu, kBar, kOn, kShown, nullptr},
+    {MenuItem::End, MenuItem::Menu, TextId::MenuEnd, kOn, kShown, &End_Click},
 };
 
 constexpr std::size_t kRowCount = std::size(kRows);
@@ -82,16 +85,29 @@ constexpr bool RowsInItemOrder() {
 }
 static_assert(RowsInItemOrder());
 
-constexpr std::array<MenuEntry, kRowCount> kEntries = [] {
-    std::array<MenuEntry, kRowCount> entries{};
-    for (std::size_t i = 0; i < kRowCount; ++i)
-        entries[i] = MenuEntry{kRows[i].id, kRows[i].parent, kRows[i].caption, kRows[i].enabled, kRows[i].visible};
+using MenuEntries = std::array<MenuEntry, kRowCount>;
+
+MenuEntries EntriesIn(Language language) {
+    MenuEntries entries{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const MenuRow& row = kRows[i];
+        const char16_t* caption = row.caption == kBar ? u"-" : Text(row.caption, language);
+        entries[i] = MenuEntry{row.id, row.parent, caption, row.enabled, row.visible};
+    }
     return entries;
-}();
+}
 
 }  // namespace
 
-std::span<const MenuEntry> MenuTable() { return kEntries; }
+// The same items in every language: only the captions differ.
+std::span<const MenuEntry> MenuTable() {
+    static const std::array<MenuEntries, kLanguageCount> tables = [] {
+        std::array<MenuEntries, kLanguageCount> all{};
+        for (std::size_t i = 0; i < kLanguageCount; ++i) all[i] = EntriesIn(static_cast<Language>(i));
+        return all;
+    }();
+    return tables[static_cast<std::size_t>(CurrentLanguage())];
+}
 
 MenuHandler MenuClickHandler(MenuItem item) {
     const auto index = static_cast<std::size_t>(item);

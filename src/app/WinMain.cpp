@@ -1,9 +1,10 @@
 // The program's entry: the library search limited to the system folder, the
-// platform, the program on it, the gadget window, the Load event, then the
+// language of the texts, the platform, the program on it, the gadget window, the Load event, then the
 // message loop until the last window is gone.
 #include "app/App.h"
 #include "platform/win32/SystemLibraries.h"
 #include "platform/win32/Win32Platform.h"
+#include "resources/Texts.h"
 
 #ifdef TAVOLEN_STARTUP_TIMING
 #include <cstdio>
@@ -67,6 +68,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     StartupTiming timing;
 #endif
     tv::win32::RestrictDllSearch();
+    // Japanese Windows shows the program's own texts; every other, English.
+    // Under Wine the user's UI language follows the locale.
+    tv::SetLanguage(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? tv::Language::Japanese
+                                                                                : tv::Language::English);
     TV_STEP(timing, "library search");
     tv::win32::Win32Platform platform(instance);
     TV_STEP(timing, "platform");

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "core/AppContext.h"
+#include "resources/Texts.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
@@ -8,7 +9,7 @@ namespace tv {
 const std::array<SettingKey, 12> kSettingKeys = {{
     {u"POINT", u"LEFT", u"0", SettingField::FormLeft, MenuItem::Menu},
     {u"POINT", u"TOP", u"0", SettingField::FormTop, MenuItem::Menu},
-    {u"USER", u"NAME", u"なし", SettingField::UserName, MenuItem::Menu},
+    {u"USER", u"NAME", nullptr, SettingField::UserName, MenuItem::Menu},
     {u"TRAY", u"IN", u"FALSE", SettingField::CheckMark, MenuItem::Zyou},
     {u"BCONF", u"DROPINFO", u"FALSE", SettingField::CheckMark, MenuItem::BLM},
     {u"BCONF", u"BLOG", u"FALSE", SettingField::CheckMark, MenuItem::BL},
@@ -74,9 +75,15 @@ std::u16string ReadIniValue(AppContext& app, const std::u16string& section, cons
     return text;
 }
 
+// The user name's default is the word for "none" in the language of the
+// system the file is first written on; a name once stored stays as it is.
+const char16_t* DefaultText(const SettingKey& k) {
+    return k.field == SettingField::UserName ? Text(TextId::NoUserName) : k.defaultText;
+}
+
 // Each value takes effect before the next key is read.
 void LoadSettings(AppContext& app) {
-    for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, k.defaultText));
+    for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, DefaultText(k)));
 }
 
 // Every key is written at every exit, changed or not. The twelve writes

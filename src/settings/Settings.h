@@ -14,7 +14,7 @@ enum class SettingField : std::uint8_t { FormLeft, FormTop, UserName, CheckMark,
 struct SettingKey {
     const char16_t* section;
     const char16_t* key;
-    const char16_t* defaultText;
+    const char16_t* defaultText;  // null where DefaultText gives it
     SettingField field;
     MenuItem item;  // the check mark, for SettingField::CheckMark
 };
@@ -23,6 +23,9 @@ struct SettingKey {
 extern const std::array<SettingKey, 12> kSettingKeys;
 // The order they are written: indexes into kSettingKeys.
 extern const std::array<std::size_t, 12> kSaveOrder;
+
+// What a missing key reads as.
+const char16_t* DefaultText(const SettingKey& k);
 
 std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
                             const std::u16string& defaultText);

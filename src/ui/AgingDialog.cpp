@@ -5,6 +5,7 @@
 
 #include "core/AppContext.h"
 #include "log/PowerLog.h"
+#include "resources/Texts.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
@@ -12,14 +13,6 @@ namespace tv {
 namespace {
 
 constexpr FormId kForm = FormId::Form4;
-
-constexpr char16_t kAgingTitle[] = u"Tavolen - バッテリー老化率の設定";
-constexpr char16_t kAgingPrompt[] =
-    u"バッテリー老化率を入力してください｡(0%～100%)\r\n"
-    u"ただしこの機能を使用した際、\r\n"
-    u"「バッテリー容量低下の通知をする」機能が\r\n"
-    u"正常に働かなくなる場合があります。";
-constexpr char16_t kNoticeTitle[] = u"Tavolen";
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
@@ -29,22 +22,22 @@ void CloseForm4(AppContext& app) { app.P.forms.CloseForm(kForm); }
 
 FormDesign Form4Design() {
     FormDesign d;
-    d.caption = kNoticeTitle;  // replaced by each set-up before the window is shown
+    d.caption = Text(TextId::NoticeTitle);  // replaced by each set-up before the window is shown
     d.width = 3900;
     d.height = 1935;
     d.controls = {
         {Ctl::Label1, ControlKind::Label, u"", 135, 90, 3750, 735, 1, 0},
         {Ctl::Text1, ControlKind::Edit, u"", 1350, 990, 1095, 285, 0, kRightAlign},
-        {Ctl::Command1, ControlKind::Button, u"OK", 495, 1440, 1260, 310, 2, kDefaultButton},
-        {Ctl::Command2, ControlKind::Button, u"キャンセル", 2070, 1440, 1260, 310, 3, 0},
+        {Ctl::Command1, ControlKind::Button, Text(TextId::ButtonOK), 495, 1440, 1260, 310, 2, kDefaultButton},
+        {Ctl::Command2, ControlKind::Button, Text(TextId::ButtonCancel), 2070, 1440, 1260, 310, 3, 0},
     };
     return d;
 }
 
-std::u16string AgingPrompt() { return kAgingPrompt; }
+std::u16string AgingPrompt() { return Text(TextId::AgingPrompt); }
 
 std::u16string NoticeMessage(std::int32_t percent) {
-    return u"バッテリー残量 " + Ascii(std::to_string(percent)) + u"% です。";
+    return FormatText(TextId::NoticeMessage, {Ascii(std::to_string(percent))});
 }
 
 // The layout is left as it is: the design's, or the notice's when the notice
@@ -57,8 +50,8 @@ void ShowAgingDialog(AppContext& app) {
     app.S.DialogOpen = 1;
     app.S.DialogMode = DialogKind::AgingRate;
     app.P.dialogs.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
-    app.P.forms.SetFormCaption(kForm, kAgingTitle);
-    app.P.dialogs.SetControlText(kForm, Ctl::Label1, kAgingPrompt);
+    app.P.forms.SetFormCaption(kForm, Text(TextId::AgingTitle));
+    app.P.dialogs.SetControlText(kForm, Ctl::Label1, AgingPrompt());
     app.P.forms.ShowForm(kForm);
 }
 
@@ -74,7 +67,7 @@ void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
     app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false);
     app.P.dialogs.SetControlVisible(kForm, Ctl::Command2, false);
     app.P.dialogs.MoveControl(kForm, Ctl::Command1, 530, 530);
-    app.P.forms.SetFormCaption(kForm, kNoticeTitle);
+    app.P.forms.SetFormCaption(kForm, Text(TextId::NoticeTitle));
     app.P.dialogs.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     // Someone typing in another program would otherwise type into the notice,
     // and an Enter would close it unread: it comes up on top and waits there.

@@ -2,13 +2,13 @@
 
 #include "core/AppContext.h"
 #include "resources/AppIcon.h"
+#include "resources/Texts.h"
 
 namespace tv {
 
 namespace {
 
 constexpr FormId kForm = FormId::Form3;
-constexpr char16_t kNoName[] = u"なし";
 
 bool ClosesDialog(int keyAscii) { return keyAscii == ascii::Return || keyAscii == ascii::Escape; }
 
@@ -20,15 +20,14 @@ void HideEditBox(AppContext& app) { app.P.dialogs.SetControlVisible(kForm, Ctl::
 // 2850 twips, where the edit box laid over it ends too.
 FormDesign Form3Design() {
     FormDesign d;
-    d.caption = u"Tavolen - [バージョン情報]";
+    d.caption = Text(TextId::VersionTitle);
     d.width = 3300;
     d.height = 1635;
     d.controls = {
-        {Ctl::Command1, ControlKind::Button, u"OK", 1020, 1140, 1260, 310, 0, kDefaultButton},
-        {Ctl::Label1, ControlKind::Label, u"Tavolen Version.4.73", 810, 135, 2235, 180, 1, kAutoSize},
-        {Ctl::Label2, ControlKind::Label, u"(C) 2026 Tavolen team", 930, 420, 2190, 180, 2,
-         kAutoSize},
-        {Ctl::Label7, ControlKind::Label, u"ユーザー名", 375, 735, 900, 180, 3, kAutoSize | kNotifyDblClick},
+        {Ctl::Command1, ControlKind::Button, Text(TextId::ButtonOK), 1020, 1140, 1260, 310, 0, kDefaultButton},
+        {Ctl::Label1, ControlKind::Label, Text(TextId::VersionProduct), 810, 135, 2235, 180, 1, kAutoSize},
+        {Ctl::Label2, ControlKind::Label, Text(TextId::VersionCopyright), 930, 420, 2190, 180, 2, kAutoSize},
+        {Ctl::Label7, ControlKind::Label, Text(TextId::VersionUserName), 375, 735, 900, 180, 3, kAutoSize | kNotifyDblClick},
         {Ctl::Label8, ControlKind::Label, u"", 2790, 735, 60, 180, 4, kRightAlign | kAutoSize},
         {Ctl::Text1, ControlKind::Edit, u"", 1575, 735, 1275, 180, 5, kNoBorder | kHidden},
         {Ctl::Image1, ControlKind::Image, u"", 180, 125, 480, 480, 6, 0},
@@ -87,7 +86,7 @@ void Form3_ControlGotFocus(AppContext& app, Ctl control) {
 bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == ascii::Return) {
         const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
-        app.S.UserName = text.empty() ? kNoName : text;
+        app.S.UserName = text.empty() ? Text(TextId::NoUserName) : text;
         app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName);
         HideEditBox(app);
         return true;

@@ -31,6 +31,11 @@ REPLACED_FONTS = ("MS Shell Dlg", "MS Shell Dlg 2", "Tahoma", "MS UI Gothic",
 POWER_SUPPLY = "/sys/class/power_supply"
 PRIVATE_MOUNTS_FLAG = "TAVOLEN_E2E_PRIVATE_MOUNTS"
 SKIP = 77
+# The locale of every session unless a test asks for another (english()).
+JAPANESE = "ja_JP.UTF-8"
+ENGLISH = "en_US.UTF-8"
+# What Windows then reports: the user's UI language and the ANSI code page.
+LOCALES = {JAPANESE: (0x0411, 932), ENGLISH: (0x0409, 1252)}
 
 
 class Skip(Exception):
@@ -85,7 +90,7 @@ def fixed_address_space():
         pass
 
 
-def wine_env(prefix, display):
+def wine_env(prefix, display, locale=JAPANESE):
     env = dict(os.environ)
     env.update({
         "WINEPREFIX": prefix,
@@ -95,8 +100,11 @@ def wine_env(prefix, display):
         "DISPLAY": display,
         # LANG alone leaves Wine at code page 1252 when the locale is not
         # generated; LC_ALL with a generated ja_JP.UTF-8 gives code page 932.
-        "LANG": "ja_JP.UTF-8",
-        "LC_ALL": "ja_JP.UTF-8",
+        # Wine takes the language and the code page from LC_ALL's name in
+        # each process it starts, so en_US.UTF-8 gives English and 1252 even
+        # where that locale is not generated.
+        "LANG": locale,
+        "LC_ALL": locale,
     })
     env.pop("WINESERVER", None)
     return env
@@ -244,6 +252,13 @@ def set_logical_dpi(prefix, dpi):
         f.write("\n".join(lines))
 
 
+def english(test):
+    """A test that runs in an English session: LANG and LC_ALL en_US.UTF-8
+    for the wineserver, the desktop process and every program."""
+    test.locale = ENGLISH
+    return test
+
+
 def at_dpi(dpi, check):
     """A test that runs check(session, dpi) in a prefix set to that DPI."""
     def test(s):
@@ -334,10 +349,11 @@ class Session:
     """One run of Windows programs: prefix copy, display, working directory,
     battery. Everything it starts is ended by close(), also on failure."""
 
-    def __init__(self, options, name, dpi=None):
+    def __init__(self, options, name, dpi=None, locale=None):
         self.options = options
         self.name = name
         self.dpi = dpi
+        self.locale = locale or JAPANESE
         self.wine = wine_program()
         self.procs = []
         self.display = None
@@ -352,7 +368,9 @@ class Session:
             os.mkdir(self.workdir)
             self.battery = Battery()
             self.display = VirtualDisplay()
-            self.env = wine_env(self.prefix, self.display.name)
+            # Each session has its own copy of the prefix and with it its own
+            # wineserver, which starts here with the session's locale.
+            self.env = wine_env(self.prefix, self.display.name, self.locale)
             # Bring up the wineserver and the desktop process before any
             # program under test: two first processes racing to start them
             # can hang.
@@ -361,6 +379,10 @@ class Session:
                 seen = self.probe("dpi")
                 if seen.get("system") != dpi:
                     raise RuntimeError("the prefix runs at %r, not at %d DPI" % (seen, dpi))
+            if self.locale != JAPANESE:
+                seen = self.probe("language")
+                if (seen.get("ui"), seen.get("acp")) != LOCALES[self.locale]:
+                    raise RuntimeError("the session runs in %r, not in %s" % (seen, self.locale))
         except BaseException:
             self.close()
             raise
@@ -631,7 +653,7 @@ def main(namespace):
         log("RUN ", name)
         session = None
         try:
-            session = Session(options, name, getattr(test, "dpi", None))
+            session = Session(options, name, getattr(test, "dpi", None), getattr(test, "locale", None))
             atexit.register(session.close)
             test(session)
             log("PASS", name)

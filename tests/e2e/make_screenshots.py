@@ -3,10 +3,12 @@ docs/gadget-one-row.png and docs/gadget-two-row.png, enlarged with
 nearest-neighbour scaling, the cut corners of the two-row view transparent,
 and docs/gadget-scales.png, the two-row view at a display scale of 100 %
 beside the one at 200 % (192 DPI), pixel for pixel as on the screen, then
-enlarged three times.
+enlarged three times; and docs/command-menus.png, the command menu as it
+opens in a Japanese session beside the one in an English session, at its
+own size.
 
     python3 tests/e2e/make_screenshots.py --gadget BUILD/Tavolen.exe \
-        --probe BUILD/tests/e2e/tvprobe.exe [--out DIR] [--scale N]
+        --probe BUILD/tests/e2e/tvprobe.exe [--out DIR] [--scale N] [--only gadget|menus]
 
 Each picture is taken only once the screen equals the program's renderer for
 the same power status, so it never shows a half-drawn gadget."""
@@ -82,12 +84,30 @@ def two_row_view(options, name, dpi, percent):
         s.close()
 
 
+def command_menu(options, name, locale):
+    """The command menu opened from the keyboard at the gadget, in a session
+    of that locale; returns its RGBA rows."""
+    s = harness.Session(options, name, locale=locale)
+    try:
+        s.battery.on_battery(percent=76, minutes_left=83)
+        s.start_gadget()
+        s.click_into("Tavolen", 20, 6)
+        s.key("Menu")
+        menu = s.wait_until(s.open_popups, 10, "the command menu")[0]
+        # The menu opens at the gadget's top-left corner, over it.
+        x, y, w, h = menu["rect"]
+        return [[tuple(p) + (255,) for p in row] for row in s.pixels((x, y, w, h))]
+    finally:
+        s.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--gadget", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
     parser.add_argument("--scale", type=int, default=6)
+    parser.add_argument("--only", choices=("gadget", "menus"), help="take only these pictures")
     args = parser.parse_args()
     out = os.path.abspath(args.out)
     artifacts = os.path.join(os.path.dirname(os.path.abspath(args.probe)), "artifacts")
@@ -97,6 +117,12 @@ def main():
     harness.enter_private_mounts()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     os.makedirs(out, exist_ok=True)
+    if args.only != "gadget":
+        japanese = command_menu(options, "readme-menu-ja", harness.JAPANESE)
+        english = command_menu(options, "readme-menu-en", harness.ENGLISH)
+        write_rows(side_by_side(japanese, english, 16), 1, os.path.join(out, "command-menus.png"))
+    if args.only == "menus":
+        return
     s = harness.Session(options, "readme")
     try:
         s.battery.on_battery(percent=76, minutes_left=83)

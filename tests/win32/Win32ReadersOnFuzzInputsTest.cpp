@@ -195,7 +195,7 @@ TEST(Win32ReadersOnFuzzInputs, ProfileReaderStaysWithinItsBuffer) {
         Save(path, file.bytes);
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
             const SettingKey& k = kSettingKeys[i];
-            const std::u16string value = platform.Roles().profile.ReadValue(k.section, k.key, k.defaultText, path);
+            const std::u16string value = platform.Roles().profile.ReadValue(k.section, k.key, DefaultText(k), path);
             EXPECT_LE(ToAnsi(value).size(), 1023u) << "key " << i;
             EXPECT_EQ(value.find(u'\0'), std::u16string::npos) << "key " << i;
         }

@@ -17,6 +17,8 @@
 //   dpichanged <hwnd> <dpi> <left> <top> <right> <bottom>
 //                          sends WM_DPICHANGED from inside the window's
 //                          process, with that suggested rectangle
+//   language               the user's UI language and the ANSI code page, as
+//                          a program started in the session sees them
 //   hold <path> <ms>       opens that file (creating it) without sharing and
 //                          holds it for that many milliseconds, as a virus
 //                          scanner or a sync client may
@@ -249,6 +251,10 @@ int wmain(int argc, wchar_t** argv) {
         return AskInside(target, query);
     }
     if (verb == L"tray") return Tray();
+    if (verb == L"language") {
+        Print("{\"ui\":" + probe::Num(GetUserDefaultUILanguage()) + ",\"acp\":" + probe::Num(GetACP()) + "}");
+        return 0;
+    }
     if (verb == L"hold" && argc == 4) {
         HANDLE file = CreateFileW(argv[2], GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         Print("{\"held\":" + probe::Bool(file != INVALID_HANDLE_VALUE) + "}");
@@ -263,7 +269,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc < 3) {
-        Print("{\"error\":\"usage: tvprobe power|foreground|tray|dpi|windows|menu|popup|settled|close|activate [title]\"}");
+        Print("{\"error\":\"usage: tvprobe power|foreground|tray|dpi|language|windows|menu|popup|settled|close|activate [title]\"}");
         return 2;
     }
     std::vector<HWND> found = WindowsTitled(title);

@@ -64,7 +64,7 @@ TEST(MenuKey, OpensTheMenuAtTheGadgetAndTheMouseAtTheCursor) {
         test::Gadget g;
         g.Ini(std::string(c.trayMode ? "[TRAY]\r\nIN=TRUE\r\n" : "") + "[POINT]\r\nLEFT=4500\r\nTOP=3000\r\n");
         g.Start();
-        g.fp.cursor = Point{700, 500};
+        g.fp.gadget.in.cursor = Point{700, 500};
         c.open(g.app);
         ASSERT_TRUE(g.fp.popupAt.has_value());
         const Point expected = c.atGadget ? Point{300, 200} : Point{700, 500};
@@ -134,7 +134,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
             if (k.kind == Up) g.app.Form1_KeyUp(k.key, k.shift);
             else g.app.Form1_KeyDown(k.key, k.shift, k.kind == Repeat);
         }
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.x * 15);
         EXPECT_EQ(r.top, c.after.y * 15);
         EXPECT_EQ(g.app.S.WideView, c.wide);
@@ -152,12 +152,12 @@ TEST(DoubleClick, SwitchesTheViewOnlyAfterALeftButtonRelease) {
         test::Gadget g;
         g.Start();
         g.app.S.LastUpButton = c.lastUp;
-        const int refreshes = g.fp.Form(FormId::Form1).refreshes;
+        const int refreshes = g.fp.gadget.seen().presents;
         g.app.Form1_DblClick();
         EXPECT_EQ(g.app.S.WideView, c.wideAfter) << int(c.lastUp);
         // Redrawn in full either way, at the height of the view it now shows.
-        EXPECT_EQ(g.fp.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << int(c.lastUp);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
+        EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << int(c.lastUp);
     }
     test::Gadget g;
     g.Start();

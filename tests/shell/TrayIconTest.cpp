@@ -53,7 +53,7 @@ TEST(TrayIcon, TickInTrayModeModifiesAndReAddsWhenTheModifyFails) {
     EXPECT_TRUE(g.fp.tray.shown);
     EXPECT_EQ(g.fp.tray.icon, 5);
     EXPECT_EQ(Utf8(g.fp.tray.tip), tip45);
-    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
 
     // The taskbar restarted and lost the icon: the next quiet tick brings it back.
     g.fp.tray = {};
@@ -77,7 +77,7 @@ TEST(TrayIcon, OutsideTrayModeTheIconFollowsTheChargeWithoutTheShell) {
     g.fp.power.BatteryLifePercent = 100;
     g.Tick();
     EXPECT_FALSE(g.fp.tray.shown);
-    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_EQ(g.app.S.TrayNid.hIcon, 10);
 }
 
@@ -105,7 +105,7 @@ TEST(TrayIcon, CallbackRestoresOnLeftReleaseAndOpensTheMenuOnRightRelease) {
         const bool restored = c.effect == Restore;
         EXPECT_EQ(g.fp.tray.shown, !restored);
         EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !restored);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, restored);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).visible, restored);
         const auto popups = g.fp.journal.Only({"ShowPopupMenu"});
         if (c.effect != Menu) {
             EXPECT_TRUE(popups.empty());
@@ -143,7 +143,7 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
         g.Start();
         g.app.S.DialogOpen = c.dialogOpen;
         g.app.AnotherStartAsked();
-        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, c.shownAfter);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).visible, c.shownAfter);
         EXPECT_EQ(g.fp.tray.shown, !c.shownAfter);
         EXPECT_EQ(g.fp.IsChecked(MenuItem::Zyou), !c.shownAfter);
     }
@@ -156,20 +156,20 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     ShowVersionDialog(g.app);
     ASSERT_EQ(g.app.S.DialogOpen, 1);
     g.app.MenuClick(MenuItem::Zyou);
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
     EXPECT_TRUE(g.fp.tray.shown);
     EXPECT_EQ(g.fp.tray.icon, 6);
     EXPECT_EQ(Utf8(g.fp.tray.tip), "バッテリー使用中: 54% (残り時間 1:23)");
-    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.IsChecked(MenuItem::Zyou));
 
     ShowVersionDialog(g.app);
     g.app.MenuClick(MenuItem::Zyou);
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
     EXPECT_FALSE(g.fp.tray.shown);
-    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_FALSE(g.fp.IsChecked(MenuItem::Zyou));
 
     // Without a dialog there is nothing to close.
@@ -184,7 +184,7 @@ TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
         g.Ini(ini);
         g.Start();
         g.fp.journal.Clear();
-        g.fp.CloseForm(FormId::Form1);
+        g.fp.forms.CloseForm(FormId::Form1);
         // The icon goes before the window that owns it.
         ExpectSubsequence(g.fp.journal.calls, {{"NotifyIcon", {"NIM_DELETE"}}, {"DestroyForm", {"Form2"}}});
         EXPECT_FALSE(g.fp.tray.shown);

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeForms.h"
+#include "platform/fake/FakeGadget.h"
+#include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeText.h"
 #include "platform/fake/Journal.h"
 
@@ -27,20 +30,10 @@ struct FakeControl {
     std::string icon;
 };
 
+// A dialog's contents; its window is in FakeForms.
 struct FakeForm {
-    bool exists = false;
-    bool visible = false;
-    bool topmost = false;
-    std::u16string caption;
-    TwipRect rect;
-    std::uint32_t exStyle = 0;
-    std::uint8_t alpha = 255;
-    std::optional<std::pair<Rect, Rect>> region;
     std::map<Ctl, FakeControl> controls;
     Ctl focus = Ctl::None;
-    bool active = false;  // shown by ShowForm, which also activates; not by ShowFormWithoutActivating
-    int raised = 0;     // when SetTopmost last put it in front (0: never); the highest is in front
-    int refreshes = 0;  // frames presented
 };
 
 // The notification-area icon as the shell shows it.
@@ -76,7 +69,7 @@ struct MenuState {
     bool checked = false, enabled = true, visible = true, exists = false;
 };
 
-class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class FakePlatform final : public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     FakePlatform();
     // The roles this object plays for the program.
@@ -84,18 +77,10 @@ public:
 
     // --- Arranged by the test -------------------------------------------------
     Journal journal;  // what the program asked of the machine, in order
-    EventSink* sink = nullptr;
+    FakeSession session{journal};
+    FakeForms forms{journal, session.Sink()};
+    FakeGadget gadget{forms};
 
-    bool anotherInstance = false;
-    bool activateSucceeds = true;
-    bool endedProcess = false;
-    std::u16string currentDirectory = u"C:\\Tools";
-    std::u16string systemDirectory = u"C:\\Windows\\system32";
-    std::u16string programDirectory = u"C:\\Apps\\Tavolen";
-    int tppX = 15, tppY = 15;
-    int screenWidthPx = 1920, screenHeightPx = 1080;
-    Point cursor{100, 100};
-    std::uint32_t windowColor = 0xFFFFFF;
     std::uint32_t foregroundThread = 7, ownThread = 1;
     OsVersion version{10, 0};
     DateTime now{2016, 5, 1, 12, 34, 56};
@@ -106,11 +91,7 @@ public:
     FakeToolTip tip;
     std::uint16_t nextAtom = 0xC000;
     bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
-    bool timerEnabled = false;
-    int timerInterval = 0;
-    bool captured = false;
     std::optional<FormId> foreground;
-    bool anotherProgramHasKeyboard = false;  // a window of another process is the foreground one
     std::optional<Point> popupAt;           // where the last popup menu opened, in screen pixels
     bool inputAttached = false;             // between the two AttachThreadInput calls
     bool foregroundWithInput = false;       // the last SetForeground came while input was attached
@@ -123,70 +104,24 @@ public:
     NativeHandle restoredProc = 0;          // what the unhook put back
     std::map<std::u16string, FakeFile> files;
     std::vector<ShellOpened> shellOpened;
-    std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
     std::array<MenuState, static_cast<std::size_t>(MenuItem::Count)> menu{};
-    std::array<FakeForm, 4> forms{};
-    const PixelBuffer* backBuffer = nullptr;
+    std::array<FakeForm, 4> dialogContents{};
     bool toAnsiFails = false, fromAnsiFails = false;  // the text conversions report failure
     bool profileCommitFails = false;  // an update's writes never reach the file (disk full)
 
-    FakeForm& Form(FormId f) { return forms[static_cast<std::size_t>(f)]; }
+    FakeForm& Form(FormId f) { return dialogContents[static_cast<std::size_t>(f)]; }
     // Files opened and not closed yet.
     std::size_t OpenFileCount() const { return handles_.size(); }
     MenuState& Item(MenuItem m) { return menu[static_cast<std::size_t>(m)]; }
 
     // --- Platform -------------------------------------------------------------
-    void SetEventSink(EventSink* s) override { sink = s; }
-    bool AnotherInstanceRunning() override;
-    bool HandOverToRunningInstance(const std::u16string& title) override;
-    void EndProcessNow() override;
-    std::u16string CurrentDirectory() override;
-    std::u16string SystemDirectory() override;
-    std::u16string ProgramDirectory() override;
-    void DoEvents() override;
 
     void CreateMenuWindow(std::span<const MenuEntry> menu) override;
     void CreateForm(FormId form, const FormDesign& design) override;
-    bool FormExists(FormId form) override;
-    void DestroyForm(FormId form) override;
-    void CloseForm(FormId form) override;
-    void SetFormCaption(FormId form, const std::u16string& caption) override;
-    TwipRect GetFormRect(FormId form) override;
-    void SetFormLeft(FormId form, int twips) override;
-    void SetFormTop(FormId form, int twips) override;
-    void SetFormWidth(FormId form, int twips) override;
-    void SetFormHeight(FormId form, int twips) override;
-    void ShowForm(FormId form) override;
-    void ShowFormWithoutActivating(FormId form) override;
-    void HideForm(FormId form) override;
-    void SetTopmost(FormId form) override;
-    int TwipsPerPixelX() override { return tppX; }
-    int TwipsPerPixelY() override { return tppY; }
-    int ScreenWidthTwips() override { return screenWidthPx * tppX; }
-    int ScreenHeightTwips() override { return screenHeightPx * tppY; }
-    Rect GetClientRect(FormId form) override;
-    void MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) override;
-    void MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) override;
-    std::uint32_t GetExStyle(FormId form) override;
-    void SetExStyle(FormId form, std::uint32_t exStyle) override;
-    void SetLayeredAlpha(FormId form, std::uint8_t alpha) override;
-    void SetWindowRegion(FormId form, Rect a, Rect b) override;
-    void SetCapture(FormId form) override;
-    void ReleaseCapture() override;
-    Point GetCursorPos() override;
     std::uint32_t ForegroundThreadId() override;
     std::uint32_t FormThreadId(FormId form) override;
     void AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
     void SetForeground(FormId form) override;
-    bool AnotherProgramHasKeyboard() override { return anotherProgramHasKeyboard; }
-    void NudgeForm(FormId form, int dx, int dy) override;
-
-    void AttachBackBuffer(const PixelBuffer* buffer) override;
-    void RefreshForm(FormId form) override;
-    std::uint32_t SystemWindowColor() override { return windowColor; }
-    bool LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
-
-    void SetTimer1(bool enabled, int intervalMs) override;
 
     bool IsChecked(MenuItem item) override { return Item(item).checked; }
     void SetChecked(MenuItem item, bool checked) override;
@@ -261,7 +196,6 @@ private:
     std::map<FileHandle, std::u16string> handles_;
     std::optional<std::pair<std::u16string, FakeFile>> profileUpdate_;  // the file and its staged copy
     FileHandle nextHandle_ = 1;
-    int raises_ = 0;
 };
 
 }  // namespace tv::fake

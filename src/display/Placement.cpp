@@ -110,13 +110,13 @@ void SetFormAlpha(AppContext& app, std::int32_t alpha) { app.P.gadget.SetOpacity
 void Layer_Click(AppContext& app, int n) {
     if (n < 0 || n >= kLayerLevels) return;
     app.S.LayerLv = n;
-    // Level 0 is fully opaque: an ordinary window again, which the system draws faster.
+    // Level 0 is fully opaque: the gadget is an ordinary window again.
     SetFormAlpha(app, LayerAlpha(n));
     for (int i = 0; i < kLayerLevels; ++i) app.P.menu.SetChecked(LayerItem(i), i == n);
 }
 
-// Layered windows need a system newer than major version 5; there the level
-// stays as stored and cannot be changed.
+// See-through windows need a system newer than major version 5; on an older
+// one the level stays as stored and cannot be changed.
 void ApplyStartTransparency(AppContext& app) {
     if (app.S.OsVer.major <= 5) return;
     if (app.S.LayerLv >= 1 && app.S.LayerLv < kLayerLevels) SetFormAlpha(app, LayerAlpha(app.S.LayerLv));

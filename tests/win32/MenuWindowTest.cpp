@@ -127,7 +127,7 @@ TEST_F(MenuWindow, HiddenItemKeepsItsMarkOutsideTheMenu) {
 
 TEST_F(MenuWindow, MarksOutliveTheWindow) {
     platform->SetChecked(MenuItem::BL, true);
-    platform->DestroyForm(FormId::Form2);
+    platform->Roles().forms.DestroyForm(FormId::Form2);
     EXPECT_TRUE(platform->IsChecked(MenuItem::BL));
 }
 

@@ -28,8 +28,8 @@ public:
     // Shown where the form's topmost wish puts it, and the keyboard stays where it is.
     virtual void ShowFormWithoutActivating(FormId form) = 0;
     virtual void HideForm(FormId form) = 0;
-    // In front of every window that is not always on top itself, and kept
-    // there; neither moved nor sized.
+    // Always on top, and now in front of the other always-on-top windows;
+    // neither moved nor sized.
     virtual void SetTopmost(FormId form) = 0;
     virtual int TwipsPerPixelX() = 0;                     // of the gadget's sprite pixels: 15
     virtual int TwipsPerPixelY() = 0;

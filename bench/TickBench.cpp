@@ -50,7 +50,7 @@ struct Gadget {
     Gadget() {
         fp.journal.recording = false;
         fp.machine.SetPower(0, 54, 5000);
-        fp.SetEventSink(&app);
+        fp.session.SetEventSink(&app);
         app.Form1_Load();
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the gadget window shows on the fake platform: the client area of Form1
-// taken from the back buffer, with the pixels outside the window region (the
+// taken from the back buffer, with the pixels outside the window's shape (the
 // cut corners of the two-row view) fully transparent.
 
 #include "platform/PixelBuffer.h"
@@ -12,8 +12,8 @@ namespace tv::png {
 inline bool InRect(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 inline Image GadgetImage(fake::FakePlatform& fp, const PixelBuffer& back) {
-    const Rect client = fp.GetClientRect(FormId::Form1);
-    const auto& region = fp.Form(FormId::Form1).region;
+    const Rect client = fp.forms.ClientArea(FormId::Form1);
+    const auto& region = fp.gadget.seen().shape;
     Image img{client.w, client.h, {}};
     img.argb.resize(static_cast<std::size_t>(img.width) * img.height);
     for (int y = 0; y < img.height; ++y)

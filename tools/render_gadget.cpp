@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     fp.machine.SetPower(static_cast<std::uint8_t>(o.ac), static_cast<std::uint8_t>(o.per),
                 static_cast<std::uint32_t>(o.time));
     tv::App app(fp.Roles());
-    fp.SetEventSink(&app);
+    fp.session.SetEventSink(&app);
     if (!app.Form1_Load()) return 1;
 
     // The view and the skin are applied the way the program switches them:

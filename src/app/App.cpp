@@ -69,7 +69,7 @@ bool App::Form1_Load() {
     // but still resident in the heap for the whole run.
     Picture1.width = kCanvasWidth;
     Picture1.height = kCanvasHeight;
-    Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.gadget.SystemWindowColor());
+    Picture1.px.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, P.gadget.WindowBackgroundColor());
     PublishStatus(*this, LoadSkin(*this));
     P.session.StartupStepDone(8);
     // 9. Power log.
@@ -123,7 +123,7 @@ void App::Timer1_Timer() {
         UpdateTrayIcon(*this);
     else
         RefreshTray(*this);
-    P.gadget.RefreshForm(FormId::Form1);
+    P.gadget.PresentBackBuffer();
     if (perChanged || acChanged) LogEvent(*this, LogCode::Logging);
     if (perChanged && S.DialogOpen == 0 && S.AcStat != 1 && P.menu.IsChecked(MenuItem::BLM) &&
         (S.BattPer == 50 || S.BattPer == 30 || S.BattPer == 15)) {

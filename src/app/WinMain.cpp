@@ -76,7 +76,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tv::win32::Win32Platform platform(instance);
     TV_STEP(timing, "platform");
     tv::App app(platform.Roles());
-    platform.SetEventSink(&app);
+    platform.Roles().session.SetEventSink(&app);
 #ifdef TAVOLEN_STARTUP_TIMING
     platform.ObserveStartupSteps(&StartupTiming::LoadStep, &timing);
 #endif
@@ -90,6 +90,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!loaded) return 0;
     const int exitCode = platform.Run();
     // No event may reach the program while the platform takes its windows down.
-    platform.SetEventSink(nullptr);
+    platform.Roles().session.SetEventSink(nullptr);
     return exitCode;
 }

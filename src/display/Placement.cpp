@@ -42,16 +42,14 @@ void Placement_MouseDown(AppContext& app, int button, int, int x, int y) {
     app.S.DragY = y;
     app.S.Dragging = kDragging;
     // Moves and the release keep coming while the cursor is off the gadget.
-    app.P.gadget.SetCapture(FormId::Form1);
+    app.P.gadget.StartDrag();
 }
 
-// Screen coordinates of the cursor: the event's own are relative to the
-// window that is being moved.
+// The cursor on the screen, not the event's position: that is relative to
+// the window that is being moved.
 void Placement_MouseMove(AppContext& app, int, int, int, int) {
     if (app.S.Dragging == kNotDragging) return;
-    const Point cursor = app.P.gadget.GetCursorPos();
-    const Rect client = app.P.forms.GetClientRect(FormId::Form1);
-    app.P.gadget.MoveWindowGrabbed(FormId::Form1, cursor, Point{app.S.DragX, app.S.DragY}, client.w, client.h, true);
+    app.P.gadget.FollowMouse(Point{app.S.DragX, app.S.DragY});
 }
 
 // Any release ends a drag, so a right release during a left drag ends it,
@@ -59,7 +57,7 @@ void Placement_MouseMove(AppContext& app, int, int, int, int) {
 bool Placement_MouseUp(AppContext& app, int button, int, int, int) {
     app.S.LastUpButton = static_cast<std::uint8_t>(button);
     if (app.S.Dragging == kDragging) {
-        app.P.gadget.ReleaseCapture();
+        app.P.gadget.EndDrag();
         app.S.Dragging = kNotDragging;
         SnapToScreen(app);
     }
@@ -70,7 +68,7 @@ void Placement_KeyDown(AppContext& app, int keyCode, int shift) {
     const ArrowKey* arrow = FindArrowKey(keyCode);
     if (!arrow || !KeysMayMove(app)) return;
     const int step = (shift & kShiftBit) ? kShiftStep : 1;
-    app.P.gadget.NudgeForm(FormId::Form1, arrow->dx * step, arrow->dy * step);
+    app.P.gadget.Nudge(arrow->dx * step, arrow->dy * step);
 }
 
 void Placement_KeyUp(AppContext& app, int keyCode) {
@@ -81,7 +79,7 @@ void Placement_KeyUp(AppContext& app, int keyCode) {
 // laid flush with that edge. The comparisons are made in single precision on
 // twips; the right and bottom tests see the result of the left and top ones.
 void SnapToScreen(AppContext& app) {
-    const TwipRect r = app.P.forms.GetFormRect(FormId::Form1);
+    const TwipRect r = app.P.forms.FormRect(FormId::Form1);
     const float scrW = static_cast<float>(app.S.ScrW), scrH = static_cast<float>(app.S.ScrH);
     float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
     const float width = static_cast<float>(r.width), height = static_cast<float>(r.height);
@@ -100,31 +98,25 @@ void SnapToScreen(AppContext& app) {
 // Only the top-left corner is tested: a gadget that hangs over the right or
 // bottom edge can still be grabbed.
 void ClampStartPosition(AppContext& app) {
-    const TwipRect r = app.P.forms.GetFormRect(FormId::Form1);
+    const TwipRect r = app.P.forms.FormRect(FormId::Form1);
     if (r.left >= app.S.ScrW || r.top >= app.S.ScrH || r.left < 0 || r.top < 0) {
         app.P.forms.SetFormLeft(FormId::Form1, 0);
         app.P.forms.SetFormTop(FormId::Form1, 0);
     }
 }
 
-// The layered style replaces the whole extended style rather than joining it.
-void SetFormAlpha(AppContext& app, std::int32_t alpha) {
-    app.P.gadget.SetExStyle(FormId::Form1, win::WS_EX_LAYERED);
-    app.P.gadget.SetLayeredAlpha(FormId::Form1, static_cast<std::uint8_t>(alpha));
-}
+void SetFormAlpha(AppContext& app, std::int32_t alpha) { app.P.gadget.SetOpacity(static_cast<std::uint8_t>(alpha)); }
 
 void Layer_Click(AppContext& app, int n) {
     if (n < 0 || n >= kLayerLevels) return;
     app.S.LayerLv = n;
+    // Level 0 is fully opaque: the gadget is an ordinary window again.
     SetFormAlpha(app, LayerAlpha(n));
-    // Fully opaque: an ordinary window again, which the system draws faster.
-    if (n == 0)
-        app.P.gadget.SetExStyle(FormId::Form1, app.P.gadget.GetExStyle(FormId::Form1) & win::WS_EX_LAYERED_CLEAR_MASK);
     for (int i = 0; i < kLayerLevels; ++i) app.P.menu.SetChecked(LayerItem(i), i == n);
 }
 
-// Layered windows need a system newer than major version 5; there the level
-// stays as stored and cannot be changed.
+// See-through windows need a system newer than major version 5; on an older
+// one the level stays as stored and cannot be changed.
 void ApplyStartTransparency(AppContext& app) {
     if (app.S.OsVer.major <= 5) return;
     if (app.S.LayerLv >= 1 && app.S.LayerLv < kLayerLevels) SetFormAlpha(app, LayerAlpha(app.S.LayerLv));

@@ -53,10 +53,10 @@ StatusTexts RedrawGadget(AppContext& app) {
         p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
         CopyFromSheet(app, 0, 0, skin::kFrame.w, skin::kFrame.h, {skin::kFrame.x, skin::kFrame.y}, Rop::SrcCopy);
         // All rows but the last at full width, the last without its two corner pixels.
-        const Rect c = p.forms.GetClientRect(FormId::Form1);
+        const Rect c = p.forms.ClientArea(FormId::Form1);
         const Rect a{c.x, c.y, c.w - c.x, c.h - 1 - c.y};
         const Rect b{c.x + 1, c.y + 22, c.w - 1 - (c.x + 1), c.h - (c.y + 22)};
-        p.gadget.SetWindowRegion(FormId::Form1, a, b);
+        p.gadget.SetShape(a, b);
     } else {
         // The region of an earlier two-row view stays: it covers the whole one-row window.
         p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
@@ -66,7 +66,7 @@ StatusTexts RedrawGadget(AppContext& app) {
     }
     StatusTexts texts = DrawStatus(app);
     DrawAcMark(app, app.S.AcStat);
-    p.gadget.RefreshForm(FormId::Form1);
+    p.gadget.PresentBackBuffer();
     return texts;
 }
 
@@ -97,7 +97,7 @@ void DrawAcMark(AppContext& app, std::int32_t acStat) {
 // the option on would show a blank field, with no gauge, mark or line.
 StatusTexts LoadSkin(AppContext& app) {
     PixelBuffer bmp;
-    if (app.P.menu.IsChecked(MenuItem::IColor) && app.P.gadget.LoadBitmapFile(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+    if (app.P.menu.IsChecked(MenuItem::IColor) && app.P.gadget.LoadSkin(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
         Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     else
         PaintBuiltInSheet(app.Picture1);

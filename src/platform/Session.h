@@ -1,14 +1,9 @@
 #pragma once
 // The process: one instance, its folders, its event loop and its timer.
 
-#include <cstdint>
-#include <span>
 #include <string>
 
-#include "platform/Design.h"
 #include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Types.h"
 
 namespace tv {
 
@@ -25,10 +20,11 @@ public:
     virtual std::u16string CurrentDirectory() = 0;
     virtual std::u16string SystemDirectory() = 0;         // no trailing backslash
     virtual std::u16string ProgramDirectory() = 0;        // the folder of the program's own file, likewise
-    virtual void DoEvents() = 0;
+    virtual void DoEvents() = 0;                          // what is waiting now: input, paints, timers
     // Step `step` (1 to 19) of the start is done. Only a benchmark build's
     // timing listens; otherwise nothing happens.
     virtual void StartupStepDone(int step) { (void)step; }
+    // The gadget's one timer: Timer1_Timer every intervalMs while enabled.
     virtual void SetTimer1(bool enabled, int intervalMs) = 0;
 };
 

@@ -83,9 +83,6 @@ constexpr char kReservedFill = ' ';
 namespace win {
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr std::uint32_t WM_HOTKEY = 0x0312;
-constexpr std::uint32_t WS_EX_LAYERED = 0x00080000;
-constexpr std::uint32_t WS_EX_LAYERED_CLEAR_MASK = 0xFFF7FFFF;
-constexpr std::uint32_t LWA_ALPHA = 0x2;
 constexpr std::uint32_t MOD_WIN = 0x0008;
 constexpr std::uint32_t TTF_SUBCLASS = 0x10;
 constexpr std::uint32_t TTS_STYLE = 0x80000003;  // WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP

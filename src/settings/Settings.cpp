@@ -55,8 +55,8 @@ void Apply(AppContext& app, const SettingKey& k, const std::u16string& text) {
 
 std::u16string TextOf(AppContext& app, const SettingKey& k) {
     switch (k.field) {
-        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.forms.GetFormRect(FormId::Form1).left));
-        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.forms.GetFormRect(FormId::Form1).top));
+        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.forms.FormRect(FormId::Form1).left));
+        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.forms.FormRect(FormId::Form1).top));
         case SettingField::UserName: return app.S.UserName;
         case SettingField::CheckMark: return BooleanText(app.P.menu.IsChecked(k.item));
         case SettingField::AgingRate: return IntegerText(app.S.AgingRate);

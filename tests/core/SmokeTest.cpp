@@ -9,12 +9,12 @@ namespace {
 TEST(App, StartsAndEndsOverTheFakePlatform) {
     fake::FakePlatform fp;
     App app(fp.Roles());
-    fp.SetEventSink(&app);
+    fp.session.SetEventSink(&app);
     ASSERT_TRUE(app.Form1_Load());
-    EXPECT_TRUE(fp.timerEnabled);
-    EXPECT_EQ(fp.timerInterval, 2300);
-    fp.CloseForm(FormId::Form1);
-    EXPECT_FALSE(fp.FormExists(FormId::Form2));
+    EXPECT_TRUE(fp.session.seen().timerEnabled);
+    EXPECT_EQ(fp.session.seen().timerInterval, 2300);
+    fp.forms.CloseForm(FormId::Form1);
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form2));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(GadgetImage, OneRowViewAfterTwoRowsIsNotClippedByTheOldRegion) {
     Started g(1, 100, -1, true);
     g.app.S.WideView = false;
     RedrawGadget(g.app);
-    EXPECT_TRUE(g.fp.Form(FormId::Form1).region.has_value());
+    EXPECT_TRUE(g.fp.gadget.seen().shape.has_value());
     const png::Image a = g.Shown(), b = fresh.Shown();
     EXPECT_EQ(a.height, 12);
     EXPECT_EQ(a.argb, b.argb);

@@ -42,11 +42,11 @@ TEST(Placement, SnapLaysTheGadgetFlushWithAnEdgeNearOrBeyondIt) {
     };
     for (const Case& c : cases) {
         test::Gadget g;
-        g.fp.Form(FormId::Form1).rect = c.before;
+        g.fp.forms.Form(FormId::Form1).rect = c.before;
         g.app.S.ScrW = c.scrW;
         g.app.S.ScrH = c.scrH;
         SnapToScreen(g.app);
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.left) << c.what;
         EXPECT_EQ(r.top, c.after.top) << c.what;
         EXPECT_EQ(r.width, c.before.width) << c.what;
@@ -66,7 +66,7 @@ TEST(Placement, StartPositionIsResetOnlyWhenTheTopLeftCornerIsOffTheScreen) {
         test::Gadget g;
         g.Ini("[POINT]\r\nLEFT=" + std::to_string(c.stored.left) + "\r\nTOP=" + std::to_string(c.stored.top) + "\r\n");
         g.Start();
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.left) << c.stored.left << "," << c.stored.top;
         EXPECT_EQ(r.top, c.after.top) << c.stored.left << "," << c.stored.top;
     }
@@ -121,22 +121,22 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
             switch (s.kind) {
                 case Step::Down: g.app.Form1_MouseDown(s.button, 0, 10, 5); break;
                 case Step::Move:
-                    g.fp.cursor = s.cursor;
+                    g.fp.gadget.in.cursor = s.cursor;
                     g.app.Form1_MouseMove(s.button, 0, 10, 5);
                     break;
                 case Step::Up: g.app.Form1_MouseUp(s.button, 0, 10, 5); break;
                 case Step::DialogOpens: g.app.S.DialogOpen = 1; break;
             }
-            captured = captured || g.fp.captured;
+            captured = captured || g.fp.gadget.seen().holdsMouse;
         }
         EXPECT_EQ(captured, c.captures);
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.left);
         EXPECT_EQ(r.top, c.after.top);
         EXPECT_EQ(r.width, 1530);
         EXPECT_EQ(g.fp.menu.seen().popups, c.menu ? 1 : 0);
         EXPECT_EQ(g.app.S.Dragging, kNotDragging);
-        EXPECT_FALSE(g.fp.captured);
+        EXPECT_FALSE(g.fp.gadget.seen().holdsMouse);
         EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);
     }
 }
@@ -149,21 +149,22 @@ TEST(Placement, PressRecordsTheGrabPointAndMovesAfterTheReleaseDoNothing) {
     EXPECT_EQ(g.app.S.DragX, 37);
     EXPECT_EQ(g.app.S.DragY, 9);
     g.app.Form1_MouseUp(1, 0, 37, 9);
-    const TwipRect before = g.fp.Form(FormId::Form1).rect;
-    g.fp.cursor = {500, 400};
+    const TwipRect before = g.fp.forms.Form(FormId::Form1).rect;
+    g.fp.gadget.in.cursor = {500, 400};
     g.app.Form1_MouseMove(1, 0, 40, 9);  // the button state is not what counts
-    EXPECT_EQ(g.fp.Form(FormId::Form1).rect, before);
-    EXPECT_FALSE(g.fp.captured);
+    EXPECT_EQ(g.fp.forms.Form(FormId::Form1).rect, before);
+    EXPECT_FALSE(g.fp.gadget.seen().holdsMouse);
 }
 
 TEST(Placement, HoKoTogglesThePinOnly) {
     test::Gadget g;
     g.Start();
-    const fake::FakeForm before = g.fp.Form(FormId::Form1);
+    const TwipRect before = g.fp.forms.Form(FormId::Form1).rect;
+    const int presents = g.fp.gadget.seen().presents;
     g.app.MenuClick(MenuItem::HoKo);
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::HoKo));
-    EXPECT_EQ(g.fp.Form(FormId::Form1).rect, before.rect);
-    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, before.refreshes);
+    EXPECT_EQ(g.fp.forms.Form(FormId::Form1).rect, before);
+    EXPECT_EQ(g.fp.gadget.seen().presents, presents);
     g.app.MenuClick(MenuItem::HoKo);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::HoKo));
 }
@@ -176,8 +177,8 @@ TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
         g.Start();
         g.app.MenuClick(LayerItem(n));
         EXPECT_EQ(g.app.S.LayerLv, n);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, n == 0 ? 0u : win::WS_EX_LAYERED);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, 255 - 32 * n);
+        EXPECT_EQ(g.fp.gadget.seen().translucent, n != 0);  // level 0: an ordinary opaque window again
+        EXPECT_EQ(g.fp.gadget.seen().alpha, 255 - 32 * n);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(g.fp.menu.IsChecked(LayerItem(i)), i == n);
     }
 }
@@ -205,8 +206,8 @@ TEST(Placement, TransparencyAtStartDependsOnTheSystemVersion) {
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::HardP), c.hardP);
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::PcLock), c.pcLock);
         EXPECT_TRUE(g.fp.menu.IsChecked(LayerItem(c.layerLv)));  // the mark stays even where nothing is applied
-        EXPECT_EQ(g.fp.Form(FormId::Form1).exStyle, c.alpha < 0 ? 0u : win::WS_EX_LAYERED);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).alpha, c.alpha < 0 ? 255 : c.alpha);
+        EXPECT_EQ(g.fp.gadget.seen().translucent, c.alpha >= 0);
+        EXPECT_EQ(g.fp.gadget.seen().alpha, c.alpha < 0 ? 255 : c.alpha);
     }
 }
 

@@ -28,43 +28,44 @@ struct Drawn : test::Gadget {
         app.S.WideView = wide;
         PublishStatus(app, RedrawGadget(app));
     }
-    fake::FakeForm& Form1() { return fp.Form(FormId::Form1); }
+    const fake::FakeWindow& Form1() { return fp.forms.Form(FormId::Form1); }
+    const fake::FakeGadget::Seen& Seen() const { return fp.gadget.seen(); }
 };
 
 TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     Drawn g;
-    const int refreshes = g.Form1().refreshes;
+    const int refreshes = g.Seen().presents;
     g.app.S.WideView = true;
     PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 345);
-    ASSERT_TRUE(g.Form1().region.has_value());
-    EXPECT_EQ(g.Form1().region->first, (Rect{0, 0, 102, 22}));
-    EXPECT_EQ(g.Form1().region->second, (Rect{1, 22, 100, 1}));
+    ASSERT_TRUE(g.Seen().shape.has_value());
+    EXPECT_EQ(g.Seen().shape->first, (Rect{0, 0, 102, 22}));
+    EXPECT_EQ(g.Seen().shape->second, (Rect{1, 22, 100, 1}));
     EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 23}));
     EXPECT_EQ(g.fp.tip.text, u"バッテリー使用中: 54% (残り時間 1:23)");
-    EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
+    EXPECT_EQ(g.Seen().presents, refreshes + 1);
 }
 
 TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     Drawn g(true);
-    const auto region = g.Form1().region;
-    const int refreshes = g.Form1().refreshes;
+    const auto region = g.Seen().shape;
+    const int refreshes = g.Seen().presents;
     g.app.S.WideView = false;
     PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 180);
-    EXPECT_EQ(g.Form1().region, region);
+    EXPECT_EQ(g.Seen().shape, region);
     EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 12}));
-    EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
+    EXPECT_EQ(g.Seen().presents, refreshes + 1);
 }
 
 TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     Drawn g;
-    const int refreshes = g.Form1().refreshes;
+    const int refreshes = g.Seen().presents;
     g.app.S.BattPer = 255;
     PublishStatus(g.app, DrawStatus(g.app));
     EXPECT_EQ(g.app.S.GaugeLv, -1);
     EXPECT_EQ(g.app.S.TrayTip, std::u16string(u"バッテリーが見つかりません。") + u'\0');
-    EXPECT_EQ(g.Form1().refreshes, refreshes);
+    EXPECT_EQ(g.Seen().presents, refreshes);
     EXPECT_EQ(g.fp.tip.text, u"バッテリーが見つかりません。");
 }
 
@@ -73,7 +74,7 @@ TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
 constexpr std::uint32_t kWindowColour = 0xF0F0F0;
 
 struct Skinned : Drawn {
-    Skinned() { fp.windowColor = kWindowColour; }
+    Skinned() { fp.gadget.in.windowColor = kWindowColour; }
     void UserSkin(const std::string& bytes) { fp.files.disk[app.S.BmpFile].bytes = bytes; }
 };
 
@@ -92,24 +93,24 @@ struct Skinned : Drawn {
 
 TEST(Renderer, CanvasStartsInTheWindowColourUnderTheSheet) {
     test::Gadget g;
-    g.fp.windowColor = kWindowColour;
+    g.fp.gadget.in.windowColor = kWindowColour;
     g.Start();
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
 }
 
 TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     test::Gadget g;
-    g.fp.windowColor = kWindowColour;
+    g.fp.gadget.in.windowColor = kWindowColour;
     g.Start();
     const PixelBuffer before = g.app.BackBuffer;
     g.fp.files.disk[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
-    int raised = g.fp.Form(FormId::Form1).raised, refreshes = g.fp.Form(FormId::Form1).refreshes;
+    int raised = g.fp.forms.Form(FormId::Form1).raised, refreshes = g.fp.gadget.seen().presents;
 
     // Either way the gadget comes to the front and shows the new frame.
     IColor_Click(g.app);
-    EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
-    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
-    raised = g.fp.Form(FormId::Form1).raised;
+    EXPECT_GT(g.fp.forms.Form(FormId::Form1).raised, raised);
+    EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
+    raised = g.fp.forms.Form(FormId::Form1).raised;
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1, {0, 0, 100, 20}));
     for (int y = 0; y < 20; ++y)
@@ -121,8 +122,8 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::IColor));
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
     EXPECT_EQ(g.app.BackBuffer.px, before.px);
-    EXPECT_GT(g.fp.Form(FormId::Form1).raised, raised);
-    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 2);
+    EXPECT_GT(g.fp.forms.Form(FormId::Form1).raised, raised);
+    EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 2);
 }
 
 TEST(Renderer, LargeUserSkinIsCutAtTheCanvas) {
@@ -138,7 +139,7 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
     const std::string cases[] = {"", valid.substr(0, valid.size() - 1), "BM" + std::string(60, '\xff')};
     for (const std::string& bytes : cases) {
         test::Gadget g;
-        g.fp.windowColor = kWindowColour;
+        g.fp.gadget.in.windowColor = kWindowColour;
         g.Start();
         if (!bytes.empty()) g.fp.files.disk[g.app.S.BmpFile].bytes = bytes;  // the empty case: no file at all
         const PixelBuffer before = g.app.BackBuffer;
@@ -152,7 +153,7 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
 // shows the gadget as the built-in sheet draws it, not a blank field.
 TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
     test::Gadget plain;
-    plain.fp.windowColor = kWindowColour;
+    plain.fp.gadget.in.windowColor = kWindowColour;
     plain.fp.machine.SetPower(0, 54, 5000);
     plain.Ini("[FCONF]\r\nFMES=True\r\n");
     plain.Start();
@@ -174,7 +175,7 @@ TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
     };
     for (const auto& c : cases) {
         test::Gadget g;
-        g.fp.windowColor = kWindowColour;
+        g.fp.gadget.in.windowColor = kWindowColour;
         g.fp.machine.SetPower(0, 54, 5000);
         g.Ini("[FCONF]\r\nICOLOR=True\r\nFMES=True\r\n");
         if (c.bytes) {

@@ -79,8 +79,8 @@ TEST_F(EnglishTest, LowBatteryNoticeIsEnglish) {
     Mark(MenuItem::BLM);
     fp.machine.SetPower(0, 50, 5000);
     Tick();
-    ASSERT_TRUE(fp.FormExists(FormId::Form4));
-    EXPECT_EQ(Utf8(fp.Form(FormId::Form4).caption), "Tavolen");
+    ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
+    EXPECT_EQ(Utf8(fp.forms.Form(FormId::Form4).caption), "Tavolen");
     EXPECT_EQ(Utf8(Control(FormId::Form4, Ctl::Label1).text), "The battery is down to 50%.");
     EXPECT_EQ(Utf8(Control(FormId::Form4, Ctl::Command1).design.caption), "OK");
 }
@@ -88,8 +88,8 @@ TEST_F(EnglishTest, LowBatteryNoticeIsEnglish) {
 TEST_F(EnglishTest, AgingRateDialogIsEnglish) {
     Start();
     app.MenuClick(MenuItem::BR);
-    ASSERT_TRUE(fp.FormExists(FormId::Form4));
-    EXPECT_EQ(Utf8(fp.Form(FormId::Form4).caption), "Tavolen - Battery Aging Rate");
+    ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
+    EXPECT_EQ(Utf8(fp.forms.Form(FormId::Form4).caption), "Tavolen - Battery Aging Rate");
     EXPECT_EQ(Utf8(Control(FormId::Form4, Ctl::Label1).text),
               "Enter the aging rate (0% to 100%).\r\n"
               "With an aging rate set, the warning when\r\n"
@@ -104,8 +104,8 @@ TEST_F(EnglishTest, AgingRateDialogIsEnglish) {
 TEST_F(EnglishTest, VersionDialogAndTheDefaultUserNameAreEnglish) {
     Start();
     app.MenuClick(MenuItem::Ver);
-    ASSERT_TRUE(fp.FormExists(FormId::Form3));
-    EXPECT_EQ(Utf8(fp.Form(FormId::Form3).caption), "About Tavolen");
+    ASSERT_TRUE(fp.forms.FormExists(FormId::Form3));
+    EXPECT_EQ(Utf8(fp.forms.Form(FormId::Form3).caption), "About Tavolen");
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label1).design.caption), "Tavolen version 4.73");
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label7).design.caption), "User name");
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label8).text), "None");

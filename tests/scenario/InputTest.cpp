@@ -59,6 +59,7 @@ TEST(MenuKey, OpensTheMenuForTheKeyTheGadgetsButtonOrTheTray) {
         test::Gadget g;
         if (c.trayMode) g.Ini("[TRAY]\r\nIN=TRUE\r\n");
         g.Start();
+        g.fp.gadget.in.cursor = Point{700, 500};
         c.open(g.app);
         EXPECT_EQ(g.fp.menu.seen().popups, 1);
         EXPECT_EQ(g.fp.menu.seen().openedBy, c.by);
@@ -126,7 +127,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
             if (k.kind == Up) g.app.Form1_KeyUp(k.key, k.shift);
             else g.app.Form1_KeyDown(k.key, k.shift, k.kind == Repeat);
         }
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.x * 15);
         EXPECT_EQ(r.top, c.after.y * 15);
         EXPECT_EQ(g.app.S.WideView, c.wide);
@@ -144,12 +145,12 @@ TEST(DoubleClick, SwitchesTheViewOnlyAfterALeftButtonRelease) {
         test::Gadget g;
         g.Start();
         g.app.S.LastUpButton = c.lastUp;
-        const int refreshes = g.fp.Form(FormId::Form1).refreshes;
+        const int refreshes = g.fp.gadget.seen().presents;
         g.app.Form1_DblClick();
         EXPECT_EQ(g.app.S.WideView, c.wideAfter) << int(c.lastUp);
         // Redrawn in full either way, at the height of the view it now shows.
-        EXPECT_EQ(g.fp.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << int(c.lastUp);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
+        EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << int(c.lastUp);
     }
     test::Gadget g;
     g.Start();

@@ -76,8 +76,8 @@ TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
         EXPECT_EQ(g.fp.menu.IsEnabled(item), !disabled) << Str(item);
         EXPECT_EQ(g.fp.menu.Item(item).visible, item != MenuItem::Syouden) << Str(item);
     }
-    EXPECT_EQ(g.fp.Form(FormId::Form2).caption, u"Tavolen Menu Window");
-    EXPECT_FALSE(g.fp.Form(FormId::Form2).visible);
+    EXPECT_EQ(g.fp.forms.Form(FormId::Form2).caption, u"Tavolen Menu Window");
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form2).visible);
 }
 
 TEST(MenuWindow, DispatchesEachItemToItsCommand) {

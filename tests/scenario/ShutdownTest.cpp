@@ -18,7 +18,7 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     g.fp.journal.Clear();
-    g.fp.CloseForm(FormId::Form1);
+    g.fp.forms.CloseForm(FormId::Form1);
     ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
                                    {"UnregisterHotKey", {"Form1"}},
                                    {"GlobalDeleteAtom", {}},
@@ -28,8 +28,8 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
                                    {"WriteFromStart", {}},
                                    {"CloseFile", {}},
                                    {"DestroyForm", {"Form2"}}});
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form2));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form1));
     // The lines held for the exit are all written, the last one first.
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
@@ -56,9 +56,9 @@ TEST(Shutdown, ClosesOpenDialogsWithoutCommittingThem) {
     g.fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, u"New");
     g.app.MenuClick(MenuItem::BR);
     g.fp.dialogs.SetControlText(FormId::Form4, Ctl::Text1, u"55");
-    g.fp.CloseForm(FormId::Form1);
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
+    g.fp.forms.CloseForm(FormId::Form1);
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form4));
     const std::string& ini = g.fp.files.disk[u"C:\\Tools\\tv.ini"].bytes;
     EXPECT_EQ(fake::IniRead(ini, "USER", "NAME", ""), "Old");
     EXPECT_EQ(fake::IniRead(ini, "BCONF", "OLDBATT%", ""), " 7");

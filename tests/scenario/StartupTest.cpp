@@ -14,17 +14,17 @@ using test::ExpectSubsequence;
 TEST(Startup, SecondInstanceHandsOverToTheRunningOneAndEnds) {
     for (bool activated : {true, false}) {
         test::Gadget g;
-        g.fp.anotherInstance = true;
-        g.fp.activateSucceeds = activated;
+        g.fp.session.in.anotherInstance = true;
+        g.fp.session.in.activateSucceeds = activated;
         EXPECT_FALSE(g.app.Form1_Load());
         // Our own title is gone before the search, so only the running gadget can match.
         ExpectCalls(g.fp.journal.calls, {{"SetFormCaption", {"Form1", "FormX"}},
                                  {"HandOverToRunningInstance", {"Tavolen"}},
                                  {"EndProcessNow", {}}});
-        EXPECT_TRUE(g.fp.endedProcess);
+        EXPECT_TRUE(g.fp.session.seen().endedProcess);
         EXPECT_TRUE(g.fp.files.disk.empty());
-        EXPECT_FALSE(g.fp.FormExists(FormId::Form2));
-        EXPECT_FALSE(g.fp.timerEnabled);
+        EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form2));
+        EXPECT_FALSE(g.fp.session.seen().timerEnabled);
     }
 }
 
@@ -63,14 +63,14 @@ TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
     };
     for (const Case& c : {Case{15, 1530}, Case{12, 1224}, Case{9, 918}}) {
         test::Gadget g;
-        g.fp.tppX = g.fp.tppY = c.tpp;
+        g.fp.forms.in.tppX = g.fp.forms.in.tppY = c.tpp;
         g.Start();
         // 102 pixels wide; the one-row view is drawn at its height in twips.
-        const TwipRect& r = g.fp.Form(FormId::Form1).rect;
+        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.width, c.width) << c.tpp;
         EXPECT_EQ(r.height, 180) << c.tpp;
-        EXPECT_EQ(g.fp.GetClientRect(FormId::Form1).w, 102) << c.tpp;
-        EXPECT_EQ(g.fp.tip.rect, g.fp.GetClientRect(FormId::Form1)) << c.tpp;  // the tip covers the window
+        EXPECT_EQ(g.fp.forms.ClientArea(FormId::Form1).w, 102) << c.tpp;
+        EXPECT_EQ(g.fp.tip.rect, g.fp.forms.ClientArea(FormId::Form1)) << c.tpp;  // the tip covers the window
     }
 }
 
@@ -102,11 +102,11 @@ TEST(Startup, InTrayModeAddsTheIconAndKeepsTheGadgetHidden) {
     g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
     EXPECT_TRUE(g.fp.journal.Only({"ShowForm"}).empty());  // not even for a moment
-    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.tray.seen().shown);
     EXPECT_EQ(g.fp.tray.seen().band, 6);
     EXPECT_EQ(fake::Utf8(g.fp.tray.seen().tip), "バッテリー使用中: 54% (残り時間 1:23)");
-    EXPECT_TRUE(g.fp.timerEnabled);
+    EXPECT_TRUE(g.fp.session.seen().timerEnabled);
 }
 
 }  // namespace

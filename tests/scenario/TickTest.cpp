@@ -15,12 +15,12 @@ TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     g.Start();
     const std::u16string logBefore = g.app.S.LogBuf;
     const std::string fileBefore = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
-    const int refreshes = g.fp.Form(FormId::Form1).refreshes;
+    const int refreshes = g.fp.gadget.seen().presents;
     g.fp.machine.in.power.secondsLeft = 4000;  // the remaining time alone is no change
     g.Tick();
     EXPECT_EQ(g.app.S.BattTime, 4000);
     EXPECT_EQ(Utf8(g.fp.tip.text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
-    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
+    EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
     EXPECT_EQ(g.app.S.LogBuf, logBefore);
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
 }
@@ -32,13 +32,13 @@ TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     g.fp.machine.SetPower(0, 25, 5000);
     g.Start();
     EXPECT_EQ(g.app.S.BattPer, 14);
-    const int refreshes = g.fp.Form(FormId::Form1).refreshes;
+    const int refreshes = g.fp.gadget.seen().presents;
     g.Tick();
     EXPECT_EQ(g.app.S.OldBattPer, 14);
     EXPECT_EQ(g.app.S.BattPer, 15);
     // Drawn (the tip carries the new value), repainted and logged.
     EXPECT_NE(Utf8(g.fp.tip.text).find(" 15%"), std::string::npos) << Utf8(g.fp.tip.text);
-    EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1);
+    EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
     EXPECT_EQ(Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
 
@@ -62,11 +62,11 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
         g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
         const std::u16string logBefore = g.app.S.LogBuf;
-        const int refreshes = g.fp.Form(FormId::Form1).refreshes;
+        const int refreshes = g.fp.gadget.seen().presents;
         g.fp.machine.SetPower(c.ac1, c.per1, c.seconds1);
         g.Tick();
         EXPECT_EQ(Utf8(g.fp.tip.text), c.tip) << c.name;
-        EXPECT_EQ(g.fp.Form(FormId::Form1).refreshes, refreshes + 1) << c.name;
+        EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << c.name;
         const std::string expectedLog = (c.logLine ? c.logLine : "") + Utf8(logBefore);
         EXPECT_EQ(Utf8(g.app.S.LogBuf), expectedLog) << c.name;
     }
@@ -125,7 +125,7 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         g.app.S.DialogOpen = c.dialogOpen;
         g.fp.machine.SetPower(c.ac1, c.per1, 5000);
         g.Tick();
-        EXPECT_EQ(g.fp.FormExists(FormId::Form4), c.notice) << c.name;
+        EXPECT_EQ(g.fp.forms.FormExists(FormId::Form4), c.notice) << c.name;
         EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
         EXPECT_EQ(g.app.S.DialogMode, c.notice ? DialogKind::Notice : DialogKind::None) << c.name;
     }
@@ -137,11 +137,11 @@ TEST(Tick, ReadsTheOptionsFromTheMenuEachTime) {
     g.Start();
     g.fp.machine.SetPower(0, 50, 5000);
     g.Tick();
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form4));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form4));
     g.Mark(MenuItem::BLM);
     g.fp.machine.SetPower(0, 30, 5000);
     g.Tick();
-    EXPECT_TRUE(g.fp.FormExists(FormId::Form4));
+    EXPECT_TRUE(g.fp.forms.FormExists(FormId::Form4));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct SettingsTest : ::testing::Test {
 TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
     fp.files.disk[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
     LoadSettings(app);
-    EXPECT_EQ(fp.Form(FormId::Form1).rect.left, 1530);
-    EXPECT_EQ(fp.Form(FormId::Form1).rect.top, 450);
+    EXPECT_EQ(fp.forms.Form(FormId::Form1).rect.left, 1530);
+    EXPECT_EQ(fp.forms.Form(FormId::Form1).rect.top, 450);
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         EXPECT_FALSE(fp.menu.IsChecked(m)) << fake::Str(m);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(fp.menu.IsChecked(LayerItem(n)), n == 3) << n;
@@ -64,7 +64,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        p.tppX = p.tppY = 1;  // a position of any twips is held as it is
+        p.forms.in.tppX = p.forms.in.tppY = 1;  // a position of any twips is held as it is
         AppContext a(p.Roles());
         a.S.IniFile = kIni;
         if (c.value) p.files.disk[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
@@ -73,8 +73,8 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
         const std::string key = c.key;
         std::string got;
         auto checked = [&](MenuItem m) { return p.menu.Item(m).checked ? "1" : "0"; };
-        if (key == "LEFT") got = std::to_string(p.Form(FormId::Form1).rect.left);
-        if (key == "TOP") got = std::to_string(p.Form(FormId::Form1).rect.top);
+        if (key == "LEFT") got = std::to_string(p.forms.Form(FormId::Form1).rect.left);
+        if (key == "TOP") got = std::to_string(p.forms.Form(FormId::Form1).rect.top);
         if (key == "NAME") got = fake::Utf8(a.S.UserName);
         if (key == "IN") got = checked(MenuItem::Zyou);
         if (key == "DROPINFO") got = checked(MenuItem::BLM);
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
 }
 
 TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
-    fp.Form(FormId::Form1).rect = {1530, -15, 1530, 360};
+    fp.forms.Form(FormId::Form1).rect = {1530, -15, 1530, 360};
     app.S.UserName = u"Taro";
     fp.menu.Item(MenuItem::Zyou).checked = true;
     fp.menu.Item(MenuItem::LK).checked = true;
@@ -124,7 +124,7 @@ TEST_F(SettingsTest, ANewFileHoldsTheDefaultsInSectionOrder) {
 TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     const std::string foreign = "[EXTRA]\r\nFOO=bar\r\n[BCONF]\r\nOLDBATT%=3\r\nMINE=1\r\n";
     IniBytes() = foreign;
-    fp.Form(FormId::Form1).rect = {1530, 450, 1530, 360};
+    fp.forms.Form(FormId::Form1).rect = {1530, 450, 1530, 360};
     app.S.UserName = u"山田 Taro";
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         fp.menu.Item(m).checked = true;
@@ -146,8 +146,8 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     AppContext again(next.Roles());
     again.S.IniFile = kIni;
     LoadSettings(again);
-    EXPECT_EQ(next.Form(FormId::Form1).rect.left, 1530);
-    EXPECT_EQ(next.Form(FormId::Form1).rect.top, 450);
+    EXPECT_EQ(next.forms.Form(FormId::Form1).rect.left, 1530);
+    EXPECT_EQ(next.forms.Form(FormId::Form1).rect.top, 450);
     EXPECT_EQ(again.S.UserName, u"山田 Taro");
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         EXPECT_TRUE(next.menu.Item(m).checked) << fake::Str(m);

@@ -36,7 +36,7 @@ TEST(HotKeys, ExitUnregistersThenDeletesTheAtomsAndRestoresTheProcedure) {
     test::Gadget g;
     g.Start();
     g.fp.journal.Clear();
-    g.fp.CloseForm(FormId::Form1);
+    g.fp.forms.CloseForm(FormId::Form1);
     ExpectCalls(g.fp.journal.Only({"UnregisterHotKey", "GlobalDeleteAtom", "UnhookGadget"}),
                 {{"UnregisterHotKey", {"Form1", std::to_string(kAtom1)}},
                  {"UnregisterHotKey", {"Form1", std::to_string(kAtom3)}},
@@ -114,7 +114,7 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
 
 TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {
     test::Gadget g;
-    g.fp.systemDirectory = u"D:\\Win Dir\\system32";
+    g.fp.session.in.systemDirectory = u"D:\\Win Dir\\system32";
     g.Start();
     g.fp.journal.Clear();
     g.app.GadgetWndProc(win::WM_HOTKEY, 0xFFFFC002u);

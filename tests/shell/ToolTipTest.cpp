@@ -11,8 +11,8 @@ namespace {
 TEST(ToolTip, CreatedOverTheGadgetWithoutText) {
     fake::FakePlatform fp;
     AppContext app(fp.Roles());
-    fp.SetFormWidth(FormId::Form1, 1530);
-    fp.SetFormHeight(FormId::Form1, 360);
+    fp.forms.SetFormWidth(FormId::Form1, 1530);
+    fp.forms.SetFormHeight(FormId::Form1, 360);
     CreateToolTip(app);
     EXPECT_EQ(app.S.TipWnd, NativeHandle{0x7177});
     EXPECT_TRUE(fp.tip.hasTool);
@@ -25,12 +25,12 @@ TEST(ToolTip, UpdateFollowsTheWindowAsItIsNow) {
     fake::FakePlatform fp;
     AppContext app(fp.Roles());
     CreateToolTip(app);
-    fp.SetFormWidth(FormId::Form1, 1530);
-    fp.SetFormHeight(FormId::Form1, 180);
+    fp.forms.SetFormWidth(FormId::Form1, 1530);
+    fp.forms.SetFormHeight(FormId::Form1, 180);
     UpdateToolTip(app, u"a");
     EXPECT_EQ(fp.tip.rect, (Rect{0, 0, 102, 12}));
     EXPECT_EQ(fp.tip.text, u"a");
-    fp.SetFormHeight(FormId::Form1, 345);
+    fp.forms.SetFormHeight(FormId::Form1, 345);
     UpdateToolTip(app, u"b");
     EXPECT_EQ(fp.tip.rect, (Rect{0, 0, 102, 23}));
     EXPECT_EQ(fp.tip.text, u"b");

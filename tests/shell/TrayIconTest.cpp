@@ -35,7 +35,7 @@ TEST(TrayIcon, TickInTrayModeFollowsTheChargeAndBringsBackAnIconTheShellLost) {
     EXPECT_TRUE(g.fp.tray.seen().shown);
     EXPECT_EQ(g.fp.tray.seen().band, 5);
     EXPECT_EQ(Utf8(g.fp.tray.seen().tip), tip45);
-    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
 
     // The taskbar restarted and lost the icon: the next quiet tick brings it back.
     g.fp.tray.ShellLosesIcon();
@@ -83,7 +83,7 @@ TEST(TrayIcon, OutsideTrayModeTheShellIsLeftAlone) {
     g.Tick();  // and a quiet one
     EXPECT_FALSE(g.fp.tray.seen().shown);
     EXPECT_TRUE(g.fp.journal.Only({"ShowTrayIcon"}).empty());
-    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     // Tray mode then shows the band of the charge of now.
     g.app.MenuClick(MenuItem::Zyou);
     EXPECT_EQ(g.fp.tray.seen().band, 10);
@@ -110,7 +110,7 @@ TEST(TrayIcon, LeftClickRestoresAndRightClickOpensTheMenuForTheTray) {
         const bool restored = c.effect == Restore;
         EXPECT_EQ(g.fp.tray.seen().shown, !restored);
         EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::Zyou), !restored);
-        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, restored);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).visible, restored);
         EXPECT_EQ(g.fp.menu.seen().popups, c.effect == Menu ? 1 : 0);
         if (c.effect == Menu) {
             EXPECT_EQ(g.fp.menu.seen().openedBy, MenuOpenedBy::TrayIcon);
@@ -140,7 +140,7 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
         g.Start();
         g.app.S.DialogOpen = c.dialogOpen;
         g.app.AnotherStartAsked();
-        EXPECT_EQ(g.fp.Form(FormId::Form1).visible, c.shownAfter);
+        EXPECT_EQ(g.fp.forms.Form(FormId::Form1).visible, c.shownAfter);
         EXPECT_EQ(g.fp.tray.seen().shown, !c.shownAfter);
         EXPECT_EQ(g.fp.menu.IsChecked(MenuItem::Zyou), !c.shownAfter);
     }
@@ -153,20 +153,20 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     ShowVersionDialog(g.app);
     ASSERT_EQ(g.app.S.DialogOpen, 1);
     g.app.MenuClick(MenuItem::Zyou);
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
     EXPECT_TRUE(g.fp.tray.seen().shown);
     EXPECT_EQ(g.fp.tray.seen().band, 6);
     EXPECT_EQ(Utf8(g.fp.tray.seen().tip), "バッテリー使用中: 54% (残り時間 1:23)");
-    EXPECT_FALSE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::Zyou));
 
     ShowVersionDialog(g.app);
     g.app.MenuClick(MenuItem::Zyou);
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form3));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
     EXPECT_EQ(g.app.S.DialogOpen, 0);
     EXPECT_FALSE(g.fp.tray.seen().shown);
-    EXPECT_TRUE(g.fp.Form(FormId::Form1).visible);
+    EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::Zyou));
 
     // Without a dialog there is nothing to close.
@@ -181,7 +181,7 @@ TEST(TrayIcon, ClosingTheMenuWindowDeletesTheIconInEitherMode) {
         g.Ini(ini);
         g.Start();
         g.fp.journal.Clear();
-        g.fp.CloseForm(FormId::Form1);
+        g.fp.forms.CloseForm(FormId::Form1);
         // The icon goes before the window that owns it.
         ExpectSubsequence(g.fp.journal.calls, {{"HideTrayIcon", {}}, {"DestroyForm", {"Form2"}}});
         EXPECT_FALSE(g.fp.tray.seen().shown);

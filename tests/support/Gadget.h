@@ -14,7 +14,7 @@ struct Gadget {
     fake::FakePlatform fp;
     App app{fp.Roles()};
 
-    Gadget() { fp.SetEventSink(&app); }
+    Gadget() { fp.session.SetEventSink(&app); }
 
     // The settings file of the working directory, as INI text.
     void Ini(const std::string& text) { fp.files.disk[u"C:\\Tools\\tv.ini"].bytes = text; }

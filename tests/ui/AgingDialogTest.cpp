@@ -23,7 +23,7 @@ constexpr char kAgingPrompt[] =
 struct Form4Test : ::testing::Test, test::Gadget {
     Form4Test() { fp.menu.Item(MenuItem::BL).checked = true; }  // logging on, so that a commit would leave a line
 
-    fake::FakeForm& Form() { return fp.Form(FormId::Form4); }
+    fake::FakeWindow& Window() { return fp.forms.Form(FormId::Form4); }
     const fake::FakeControl& Control(Ctl c) const { return fp.dialogs.Control(FormId::Form4, c); }
     Ctl Focus() const { return fp.dialogs.Focus(FormId::Form4); }
     void Type(const std::u16string& text) { fp.dialogs.SetControlText(FormId::Form4, Ctl::Text1, text); }
@@ -39,14 +39,14 @@ TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
     for (const Case c : {Case{25, "25"}, Case{0, "0"}, Case{-5, "-5"}, Case{100, "100"}}) {
         app.S.AgingRate = c.rate;
         ShowAgingDialog(app);
-        EXPECT_TRUE(Form().visible);
-        EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
+        EXPECT_TRUE(Window().visible);
+        EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
         EXPECT_EQ(Utf8(Control(Ctl::Text1).text), c.text);
-        EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+        EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
         EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
         EXPECT_EQ(app.S.DialogOpen, 1);
         EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
-        fp.CloseForm(FormId::Form4);
+        fp.forms.CloseForm(FormId::Form4);
     }
 }
 
@@ -98,17 +98,17 @@ TEST_F(Form4Test, CommitTable) {
             if (c.accepted) {
                 EXPECT_EQ(app.S.AgingRate, c.rate);
                 EXPECT_NE(app.S.LogBuf.find(u",Battery%\r\n"), std::u16string::npos) << Utf8(app.S.LogBuf);
-                EXPECT_FALSE(fp.FormExists(FormId::Form4));
+                EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
                 EXPECT_EQ(app.S.DialogOpen, 0);
             } else {
                 EXPECT_EQ(app.S.AgingRate, 7);
                 EXPECT_EQ(app.S.LogBuf, u"");
-                ASSERT_TRUE(fp.FormExists(FormId::Form4));
+                ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
                 EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
                 EXPECT_EQ(Control(Ctl::Text1).selLength, static_cast<int>(text.size()));
                 EXPECT_EQ(Focus(), Ctl::Text1);
                 EXPECT_EQ(app.S.DialogOpen, 1);
-                fp.CloseForm(FormId::Form4);
+                fp.forms.CloseForm(FormId::Form4);
             }
         }
     }
@@ -121,7 +121,7 @@ TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
     fp.dialogs.FocusControl(FormId::Form4, Ctl::Command2);
     Click(Ctl::Command1);
     EXPECT_TRUE(Key(Ctl::Text1, ascii::Return));
-    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.AgingRate, 7);
     EXPECT_EQ(app.S.LogBuf, u"");
     EXPECT_EQ(app.S.DialogOpen, 1);
@@ -140,7 +140,7 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
         {"Esc on OK", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
         {"Esc on Cancel", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command2, ascii::Escape)); }},
         {"Cancel", [](Form4Test& t) { t.Click(Ctl::Command2); }},
-        {"close box", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
+        {"close box", [](Form4Test& t) { t.fp.forms.CloseForm(FormId::Form4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +148,7 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
         ShowAgingDialog(app);
         Type(u"55");
         c.act(*this);
-        EXPECT_FALSE(fp.FormExists(FormId::Form4));
+        EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
         EXPECT_EQ(app.S.AgingRate, 7);
         EXPECT_EQ(app.S.LogBuf, u"");
         EXPECT_EQ(app.S.DialogOpen, 0);
@@ -162,7 +162,7 @@ TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
         for (int key : {int{'5'}, int{' '}, 8, 9}) EXPECT_FALSE(Key(c, key)) << fake::Str(c) << " " << key;
     // Enter on the buttons is the window system's (the default button), not the program's.
     EXPECT_FALSE(Key(Ctl::Command2, ascii::Return));
-    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
 }
 
 TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
@@ -178,11 +178,11 @@ TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
 
 TEST_F(Form4Test, NoticeFor30) {
     ShowLowBatteryNotice(app, 30);
-    EXPECT_EQ(Form().rect.width, 2400);
-    EXPECT_EQ(Form().rect.height, 1395);  // 1400 twips, held in whole pixels
+    EXPECT_EQ(Window().rect.width, 2400);
+    EXPECT_EQ(Window().rect.height, 1395);  // 1400 twips, held in whole pixels
     EXPECT_EQ(app.S.DialogOpen, 1);
     EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
-    EXPECT_EQ(Utf8(Form().caption), "Tavolen");
+    EXPECT_EQ(Utf8(Window().caption), "Tavolen");
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), "バッテリー残量 30% です。");
     EXPECT_EQ(Control(Ctl::Label1).left, 180);
     EXPECT_EQ(Control(Ctl::Label1).top, 180);
@@ -191,7 +191,7 @@ TEST_F(Form4Test, NoticeFor30) {
     EXPECT_TRUE(Control(Ctl::Command1).visible);
     EXPECT_EQ(Control(Ctl::Command1).left, 530);
     EXPECT_EQ(Control(Ctl::Command1).top, 530);
-    EXPECT_TRUE(Form().visible);
+    EXPECT_TRUE(Window().visible);
 
     // The hidden box cannot take the focus, so OK gets it.
     fp.dialogs.FocusLeaves(FormId::Form4);
@@ -209,10 +209,10 @@ TEST(LowBatteryNotice, LeavesTheKeyboardWhereAnotherProgramHasIt) {
         g.fp.machine.SetPower(0, 31, 3600);
         g.Start();
         g.Mark(MenuItem::BLM);
-        g.fp.anotherProgramHasKeyboard = elsewhere;
+        g.fp.gadget.in.anotherProgramHasKeyboard = elsewhere;
         g.fp.machine.SetPower(0, 30, 3600);
         g.Tick();
-        const fake::FakeForm& notice = g.fp.Form(FormId::Form4);
+        const fake::FakeWindow& notice = g.fp.forms.Form(FormId::Form4);
         ASSERT_TRUE(notice.exists);
         EXPECT_TRUE(notice.visible);
         EXPECT_TRUE(notice.topmost);
@@ -230,7 +230,7 @@ TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
     const Case cases[] = {
         {50, "バッテリー残量 50% です。", [](Form4Test& t) { t.Click(Ctl::Command1); }},
         {30, "バッテリー残量 30% です。", [](Form4Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
-        {15, "バッテリー残量 15% です。", [](Form4Test& t) { t.fp.CloseForm(FormId::Form4); }},
+        {15, "バッテリー残量 15% です。", [](Form4Test& t) { t.fp.forms.CloseForm(FormId::Form4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
@@ -238,7 +238,7 @@ TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
         ShowLowBatteryNotice(app, c.percent);
         EXPECT_EQ(Utf8(Control(Ctl::Label1).text), c.message);
         c.close(*this);
-        EXPECT_FALSE(fp.FormExists(FormId::Form4));
+        EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
         EXPECT_EQ(app.S.DialogOpen, 0);
         EXPECT_EQ(app.S.AgingRate, 7);
     }
@@ -249,12 +249,12 @@ TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     ShowLowBatteryNotice(app, 30);
     ShowAgingDialog(app);
     EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
-    EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+    EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
     EXPECT_FALSE(Control(Ctl::Text1).visible);
     EXPECT_FALSE(Control(Ctl::Command2).visible);
-    EXPECT_EQ(Form().rect.width, 2400);
-    EXPECT_EQ(Form().rect.height, 1395);
+    EXPECT_EQ(Window().rect.width, 2400);
+    EXPECT_EQ(Window().rect.height, 1395);
     EXPECT_EQ(Control(Ctl::Label1).left, 180);
     EXPECT_EQ(Control(Ctl::Command1).left, 530);
     EXPECT_EQ(Utf8(Control(Ctl::Text1).text), "20");
@@ -262,14 +262,14 @@ TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     // Out of range in the hidden box: selected, the focus fails, the dialog stays.
     Type(u"150");
     Click(Ctl::Command1);
-    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(Control(Ctl::Text1).selLength, 3);
     EXPECT_EQ(app.S.AgingRate, 20);
 
     // OK now commits the hidden box's text.
     Type(u"40");
     Click(Ctl::Command1);
-    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.AgingRate, 40);
 }
 
@@ -277,8 +277,8 @@ TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
     ShowLowBatteryNotice(app, 15);
     Click(Ctl::Command1);
     ShowAgingDialog(app);
-    EXPECT_EQ(Form().rect.width, 3900);
-    EXPECT_EQ(Form().rect.height, 1935);
+    EXPECT_EQ(Window().rect.width, 3900);
+    EXPECT_EQ(Window().rect.height, 1935);
     EXPECT_TRUE(Control(Ctl::Text1).visible);
     EXPECT_TRUE(Control(Ctl::Command2).visible);
     EXPECT_EQ(Control(Ctl::Label1).left, 135);
@@ -291,7 +291,7 @@ TEST_F(Form4Test, OkWithNoModeDoesNothing) {
     app.S.DialogMode = DialogKind::None;
     Type(u"50");
     Click(Ctl::Command1);
-    EXPECT_TRUE(fp.FormExists(FormId::Form4));
+    EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.AgingRate, 0);
 }
 
@@ -301,9 +301,9 @@ TEST_F(Form4Test, ClosingEitherOfTwoOpenDialogsClearsDialogOpen) {
         SCOPED_TRACE(fake::Str(closed));
         ShowVersionDialog(app);
         ShowAgingDialog(app);
-        fp.CloseForm(closed);
+        fp.forms.CloseForm(closed);
         EXPECT_EQ(app.S.DialogOpen, 0);
-        EXPECT_TRUE(fp.FormExists(closed == FormId::Form3 ? FormId::Form4 : FormId::Form3));
+        EXPECT_TRUE(fp.forms.FormExists(closed == FormId::Form3 ? FormId::Form4 : FormId::Form3));
         CloseDialogsForExit(app);
     }
 }
@@ -316,17 +316,17 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     ShowAgingDialog(app);
     Tick();
     EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
-    EXPECT_EQ(Utf8(Form().caption), kAgingTitle);
+    EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
     Click(Ctl::Command2);
     Tick();
-    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
 
     // Without a dialog the same drop shows it.
     fp.machine.SetPower(0, 31, 3600);
     Tick();
     fp.machine.SetPower(0, 30, 3600);
     Tick();
-    ASSERT_TRUE(fp.FormExists(FormId::Form4));
+    ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
 }
 
@@ -339,8 +339,8 @@ TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
     ShowAgingDialog(app);
     Type(u"55");
     CloseDialogsForExit(app);
-    EXPECT_FALSE(fp.FormExists(FormId::Form3));
-    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.DialogOpen, 0);
     EXPECT_EQ(app.S.AgingRate, 7);
     EXPECT_EQ(app.S.UserName, u"Old");
@@ -348,8 +348,8 @@ TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
 
     // Again, with nothing open: nothing happens.
     CloseDialogsForExit(app);
-    EXPECT_FALSE(fp.FormExists(FormId::Form3));
-    EXPECT_FALSE(fp.FormExists(FormId::Form4));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
+    EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(app.S.DialogOpen, 0);
 }
 

@@ -52,7 +52,7 @@ TEST(Commands, EachStartsItsToolWithItsExactArguments) {
 
 TEST(Commands, ReadmeFollowsTheBaseDirectoryOfARootFolder) {
     test::Gadget g;
-    g.fp.currentDirectory = u"C:\\";
+    g.fp.session.in.currentDirectory = u"C:\\";
     g.Start();
     g.fp.journal.Clear();
     g.app.MenuClick(MenuItem::ReadmeOpen);
@@ -163,7 +163,7 @@ TEST(Commands, EndRunsTheShutdownAndKeepsTrayModeForTheNextStart) {
     ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
                                    {"WriteValue", {"TRAY", "IN", "*"}},
                                    {"DestroyForm", {"Form2"}}});
-    EXPECT_FALSE(g.fp.FormExists(FormId::Form1));
+    EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form1));
 
     test::Gadget next;
     next.fp.files.disk = g.fp.files.disk;

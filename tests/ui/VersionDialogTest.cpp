@@ -15,7 +15,7 @@ using fake::Utf8;
 struct Form3Test : ::testing::Test, test::Gadget {
     Form3Test() { app.S.UserName = u"なし"; }
 
-    fake::FakeForm& Form() { return fp.Form(FormId::Form3); }
+    fake::FakeWindow& Window() { return fp.forms.Form(FormId::Form3); }
     const fake::FakeControl& Control(Ctl c) const { return fp.dialogs.Control(FormId::Form3, c); }
     Ctl Focus() const { return fp.dialogs.Focus(FormId::Form3); }
     void DblClickName() { app.ControlDblClick(FormId::Form3, Ctl::Label7); }
@@ -25,12 +25,12 @@ struct Form3Test : ::testing::Test, test::Gadget {
 
 TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
     ShowVersionDialog(app);
-    EXPECT_TRUE(Form().visible);
-    EXPECT_TRUE(Form().topmost);
-    EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
+    EXPECT_TRUE(Window().visible);
+    EXPECT_TRUE(Window().topmost);
+    EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
     EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
     EXPECT_EQ(app.S.DialogOpen, 1);
-    EXPECT_EQ(Utf8(Form().caption), "Tavolen - [バージョン情報]");
+    EXPECT_EQ(Utf8(Window().caption), "Tavolen - [バージョン情報]");
     EXPECT_FALSE(Control(Ctl::Text1).visible);
 
     app.FormActivate(FormId::Form3);
@@ -42,11 +42,11 @@ TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
 TEST_F(Form3Test, SecondOpenOnlyBringsItToTheTop) {
     ShowVersionDialog(app);
     app.S.UserName = u"Changed elsewhere";
-    fp.HideForm(FormId::Form3);
-    fp.SetTopmost(FormId::Form1);  // something else came to the front meanwhile
+    fp.forms.HideForm(FormId::Form3);
+    fp.forms.SetTopmost(FormId::Form1);  // something else came to the front meanwhile
     ShowVersionDialog(app);
-    EXPECT_TRUE(Form().visible);
-    EXPECT_GT(Form().raised, fp.Form(FormId::Form1).raised);
+    EXPECT_TRUE(Window().visible);
+    EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
     EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
 }
 
@@ -141,14 +141,14 @@ TEST_F(Form3Test, UserNameEditingTable) {
         EXPECT_EQ(Utf8(app.S.UserName), c.userName);
         EXPECT_EQ(Utf8(Control(Ctl::Label8).text), c.userName);
         EXPECT_EQ(Control(Ctl::Text1).visible, c.editVisible);
-        EXPECT_TRUE(fp.FormExists(FormId::Form3));
+        EXPECT_TRUE(fp.forms.FormExists(FormId::Form3));
         EXPECT_EQ(app.S.DialogOpen, 1);
         // A dropped edit leaves nothing behind: the next edit starts from the name.
         if (!c.editVisible) {
             DblClickName();
             EXPECT_EQ(Utf8(Control(Ctl::Text1).text), c.userName);
         }
-        fp.CloseForm(FormId::Form3);
+        fp.forms.CloseForm(FormId::Form3);
     }
 }
 
@@ -173,13 +173,13 @@ TEST_F(Form3Test, WaysToClose) {
         {"Esc on OK", [](Form3Test& t) { EXPECT_TRUE(t.Key(Ctl::Command1, ascii::Escape)); }},
         {"Enter on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, ascii::Return); }},
         {"Esc on the dialog", [](Form3Test& t) { t.app.FormKeyPress(FormId::Form3, ascii::Escape); }},
-        {"close box", [](Form3Test& t) { t.fp.CloseForm(FormId::Form3); }},
+        {"close box", [](Form3Test& t) { t.fp.forms.CloseForm(FormId::Form3); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShowVersionDialog(app);
         c.act(*this);
-        EXPECT_FALSE(fp.FormExists(FormId::Form3));
+        EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
         EXPECT_EQ(app.S.DialogOpen, 0);
     }
 }
@@ -191,7 +191,7 @@ TEST_F(Form3Test, OtherKeysAndClicksLeaveItOpen) {
     app.FormKeyPress(FormId::Form3, 'x');
     app.ControlClick(FormId::Form3, Ctl::Label1);
     app.ControlDblClick(FormId::Form3, Ctl::Label8);
-    EXPECT_TRUE(fp.FormExists(FormId::Form3));
+    EXPECT_TRUE(fp.forms.FormExists(FormId::Form3));
     EXPECT_FALSE(Control(Ctl::Text1).visible);
 }
 

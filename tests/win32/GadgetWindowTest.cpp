@@ -9,36 +9,61 @@ namespace {
 
 using GadgetWindow = WindowsTest;
 
+// A place on the screen and a size in sprite pixels of k device pixels each.
+void PutGadget(Win32Platform& platform, int x, int y, int w, int h, int k = 1) {
+    platform.Roles().forms.HideForm(FormId::Form1);  // the placement kept until then goes onto the window first
+    MoveWindow(platform.Hwnd(FormId::Form1), x, y, w * k, h * k, FALSE);
+}
+
 TEST_F(GadgetWindow, IsABorderlessToolWindowKeptOffTheTaskbar) {
     const LONG_PTR style = GetWindowLongPtrW(Gadget(), GWL_STYLE);
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
-    EXPECT_TRUE(platform->GetExStyle(FormId::Form1) & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     wchar_t title[32] = {};
     GetWindowTextW(Gadget(), title, 32);
     EXPECT_STREQ(title, L"Tavolen");
-    // A transparency level replaces the whole extended style; being owned keeps
-    // the gadget without a taskbar button all the same.
-    // Topmost is the window's place in the z-order, which the style does not change.
-    platform->SetExStyle(FormId::Form1, WS_EX_LAYERED);
-    EXPECT_EQ(platform->GetExStyle(FormId::Form1) & ~static_cast<std::uint32_t>(WS_EX_TOPMOST), WS_EX_LAYERED);
-    EXPECT_NE(GetWindow(Gadget(), GW_OWNER), nullptr);
-    EXPECT_FALSE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+}
+
+// Below full opacity the gadget is layered at that opacity; back at 255 it
+// is an ordinary window. An opacity replaces the whole extended style, the
+// tool-window bit included; being owned keeps the gadget without a taskbar
+// button all the same. Topmost is the window's place in the z-order, which
+// the style does not change.
+TEST_F(GadgetWindow, OpacityMakesItLayeredOrAnOrdinaryWindowAgain) {
+    const struct Case {
+        std::uint8_t alpha;
+        bool layered;
+    } cases[] = {{223, true}, {31, true}, {255, false}, {127, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.alpha));
+        platform->Roles().gadget.SetOpacity(c.alpha);
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE));
+        EXPECT_EQ(exStyle & ~static_cast<DWORD>(WS_EX_TOPMOST), c.layered ? static_cast<DWORD>(WS_EX_LAYERED) : 0u);
+        if (c.layered) {
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            ASSERT_TRUE(GetLayeredWindowAttributes(Gadget(), nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, c.alpha);
+            EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+        }
+        EXPECT_NE(GetWindow(Gadget(), GW_OWNER), nullptr);
+    }
 }
 
 // At 96 DPI, where a pixel is 15 twips for positions and sizes alike.
 TEST_F(GadgetWindow, GeometryInTwipsRoundsToPixels) {
     ASSERT_EQ(SystemDpi(), 96);
     constexpr int t = 15;
-    platform->SetFormLeft(FormId::Form1, 40 * t + t / 2 - 1);
-    platform->SetFormTop(FormId::Form1, 30 * t);
-    platform->SetFormWidth(FormId::Form1, 1530);
-    platform->SetFormHeight(FormId::Form1, 345);
-    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{40 * t, 30 * t, 102 * t, 23 * t}));
-    EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 23}));
-    platform->MoveWindowPixels(FormId::Form1, -20, 5, 102, 12, true);
-    EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{-20 * t, 5 * t, 102 * t, 12 * t}));
-    EXPECT_EQ(platform->ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * t);
+    platform->Roles().forms.SetFormLeft(FormId::Form1, 40 * t + t / 2 - 1);
+    platform->Roles().forms.SetFormTop(FormId::Form1, 30 * t);
+    platform->Roles().forms.SetFormWidth(FormId::Form1, 1530);
+    platform->Roles().forms.SetFormHeight(FormId::Form1, 345);
+    EXPECT_EQ(platform->Roles().forms.FormRect(FormId::Form1), (TwipRect{40 * t, 30 * t, 102 * t, 23 * t}));
+    EXPECT_EQ(platform->Roles().forms.ClientArea(FormId::Form1), (Rect{0, 0, 102, 23}));
+    PutGadget(*platform, -20, 5, 102, 12);
+    EXPECT_EQ(platform->Roles().forms.FormRect(FormId::Form1), (TwipRect{-20 * t, 5 * t, 102 * t, 12 * t}));
+    EXPECT_EQ(platform->Roles().forms.ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * t);
 }
 
 // Until its first showing or hiding the gadget's place, size and z-order are
@@ -50,18 +75,18 @@ TEST_F(GadgetWindow, PlacementSetBeforeTheFirstShowingReachesTheWindow) {
         SCOPED_TRACE(show ? "shown" : "hidden, as in tray mode");
         TearDown();
         SetUp();
-        platform->SetFormWidth(FormId::Form1, 1530);
-        platform->SetFormHeight(FormId::Form1, 345);
-        platform->SetFormHeight(FormId::Form1, 180);
-        platform->SetFormLeft(FormId::Form1, 300 * t);
-        platform->SetFormTop(FormId::Form1, 200 * t);
-        platform->SetTopmost(FormId::Form1);
-        EXPECT_EQ(platform->GetFormRect(FormId::Form1), (TwipRect{300 * t, 200 * t, 102 * t, 12 * t}));
-        EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 12}));
+        platform->Roles().forms.SetFormWidth(FormId::Form1, 1530);
+        platform->Roles().forms.SetFormHeight(FormId::Form1, 345);
+        platform->Roles().forms.SetFormHeight(FormId::Form1, 180);
+        platform->Roles().forms.SetFormLeft(FormId::Form1, 300 * t);
+        platform->Roles().forms.SetFormTop(FormId::Form1, 200 * t);
+        platform->Roles().forms.SetTopmost(FormId::Form1);
+        EXPECT_EQ(platform->Roles().forms.FormRect(FormId::Form1), (TwipRect{300 * t, 200 * t, 102 * t, 12 * t}));
+        EXPECT_EQ(platform->Roles().forms.ClientArea(FormId::Form1), (Rect{0, 0, 102, 12}));
         if (show)
-            platform->ShowForm(FormId::Form1);
+            platform->Roles().forms.ShowForm(FormId::Form1);
         else
-            platform->HideForm(FormId::Form1);
+            platform->Roles().forms.HideForm(FormId::Form1);
         RECT r{};
         GetWindowRect(Gadget(), &r);
         EXPECT_EQ(r.left, 300);
@@ -71,16 +96,16 @@ TEST_F(GadgetWindow, PlacementSetBeforeTheFirstShowingReachesTheWindow) {
         EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(IsWindowVisible(Gadget()) != FALSE, show);
         // From then on every change goes straight to the window.
-        platform->SetFormLeft(FormId::Form1, 10 * t);
+        platform->Roles().forms.SetFormLeft(FormId::Form1, 10 * t);
         GetWindowRect(Gadget(), &r);
         EXPECT_EQ(r.left, 10);
-        platform->HideForm(FormId::Form1);
+        platform->Roles().forms.HideForm(FormId::Form1);
     }
 }
 
 TEST_F(GadgetWindow, TwoRowRegionCutsTheBottomCorners) {
-    platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
-    platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
+    PutGadget(*platform, 0, 0, 102, 23);
+    platform->Roles().gadget.SetShape(Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
     UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
     ASSERT_NE(GetWindowRgn(Gadget(), region.get()), ERROR);
     std::vector<POINT> cut;
@@ -115,8 +140,8 @@ TEST_F(GadgetWindow, PaintsTheBackBufferAndBlackBeyondIt) {
     PixelBuffer buffer(102, 24);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 102; ++x) buffer.At(x, y) = static_cast<std::uint32_t>((x << 16) | (y << 8) | 0x5A);
-    platform->AttachBackBuffer(&buffer);
-    platform->MoveWindowPixels(FormId::Form1, 0, 0, 104, 26, false);
+    platform->Roles().gadget.AttachBackBuffer(&buffer);
+    PutGadget(*platform, 0, 0, 104, 26);
     std::vector<std::uint32_t> shown = Printed(Gadget(), 104, 26);
     EXPECT_EQ(shown[0], 0x00005Au);
     EXPECT_EQ(shown[3 * 104 + 7], 0x07035Au);
@@ -130,11 +155,11 @@ TEST_F(GadgetWindow, PaintsTheBackBufferAndBlackBeyondIt) {
 
 TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
     PixelBuffer buffer(102, 24, 0x3366CC);
-    platform->AttachBackBuffer(&buffer);
-    platform->MoveWindowPixels(FormId::Form1, 20, 20, 102, 12, false);
-    platform->SetTopmost(FormId::Form1);
-    platform->ShowForm(FormId::Form1);
-    platform->RefreshForm(FormId::Form1);
+    platform->Roles().gadget.AttachBackBuffer(&buffer);
+    PutGadget(*platform, 20, 20, 102, 12);
+    platform->Roles().forms.SetTopmost(FormId::Form1);
+    platform->Roles().forms.ShowForm(FormId::Form1);
+    platform->Roles().gadget.PresentBackBuffer();
     DrainMessages();
     WindowDC dc(Gadget());
     EXPECT_EQ(GetPixel(dc.get(), 50, 6), RGB(0x33, 0x66, 0xCC));
@@ -147,11 +172,11 @@ TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
 TEST_F(GadgetWindow, IsTopmostAboveOtherWindowsWithItsTooltip) {
     const NativeHandle tip = platform->CreateToolTipWindow(FormId::Form1);
     platform->ToolTipAddTool(tip, FormId::Form1, Rect{0, 0, 102, 24});
-    platform->SetTopmost(FormId::Form1);
-    platform->ShowForm(FormId::Form1);
+    platform->Roles().forms.SetTopmost(FormId::Form1);
+    platform->Roles().forms.ShowForm(FormId::Form1);
     DrainMessages();
     EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-    platform->SetTopmost(FormId::Form1);
+    platform->Roles().forms.SetTopmost(FormId::Form1);
     EXPECT_TRUE(GetWindowLongPtrW(Gadget(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
@@ -187,14 +212,14 @@ TEST_F(GadgetWindow, DeliversMouseKeysAndTimerAsTheProgramsEvents) {
 
 // A second start finds the running gadget by its title and asks it to come back.
 TEST_F(GadgetWindow, HandOverReachesTheRunningGadgetAsAnotherStart) {
-    platform->SetFormCaption(FormId::Form1, u"Tavolen");
-    platform->HandOverToRunningInstance(u"Tavolen");
+    platform->Roles().forms.SetFormCaption(FormId::Form1, u"Tavolen");
+    platform->Roles().session.HandOverToRunningInstance(u"Tavolen");
     EXPECT_EQ(sink.events, std::vector<std::string>{"AnotherStartAsked"});
 }
 
 // The arrow keys move the gadget by its own pixels: S device pixels each.
 TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
-    platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+    PutGadget(*platform, 100, 50, 102, 12);
     struct Case {
         int dpi, k;
     } cases[] = {{96, 1}, {192, 2}, {288, 3}};
@@ -202,26 +227,26 @@ TEST_F(GadgetWindow, NudgeMovesByWholeSpritePixelsAtEveryScale) {
         SCOPED_TRACE(c.dpi);
         RECT suggested{100, 50, 100 + 102 * c.k, 50 + 12 * c.k};
         SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
-        platform->NudgeForm(FormId::Form1, 1, -1);
-        platform->NudgeForm(FormId::Form1, -10, 0);
+        platform->Roles().gadget.Nudge(1, -1);
+        platform->Roles().gadget.Nudge(-10, 0);
         RECT r;
         GetWindowRect(Gadget(), &r);
         EXPECT_EQ(r.left, 100 - 9 * c.k);
         EXPECT_EQ(r.top, 50 - c.k);
         EXPECT_EQ(r.right - r.left, 102 * c.k);
         EXPECT_EQ(r.bottom - r.top, 12 * c.k);
-        platform->MoveWindowPixels(FormId::Form1, 100, 50, 102, 12, false);
+        PutGadget(*platform, 100, 50, 102, 12, c.k);
     }
 }
 
 TEST_F(GadgetWindow, Timer1TicksWhileEnabled) {
-    platform->SetTimer1(true, 10);
+    platform->Roles().session.SetTimer1(true, 10);
     for (int i = 0; i < 200 && sink.events.empty(); ++i) {
         Sleep(10);
         DrainMessages();
     }
     EXPECT_EQ(sink.events.at(0), "Timer1");
-    platform->SetTimer1(false, 10);
+    platform->Roles().session.SetTimer1(false, 10);
     DrainMessages();
     sink.events.clear();
     Sleep(50);
@@ -233,11 +258,11 @@ TEST_F(GadgetWindow, CloseRunsTheShutdownOnceAndDestroysTheWindow) {
     EXPECT_TRUE(SendMessageW(Gadget(), WM_QUERYENDSESSION, 0, 0));
     SendMessageW(Gadget(), WM_ENDSESSION, FALSE, 0);
     EXPECT_TRUE(sink.events.empty());
-    EXPECT_TRUE(platform->FormExists(FormId::Form1));
+    EXPECT_TRUE(platform->Roles().forms.FormExists(FormId::Form1));
 
-    platform->CloseForm(FormId::Form1);
+    platform->Roles().forms.CloseForm(FormId::Form1);
     EXPECT_EQ(sink.events, std::vector<std::string>{"QueryUnload"});
-    EXPECT_FALSE(platform->FormExists(FormId::Form1));
+    EXPECT_FALSE(platform->Roles().forms.FormExists(FormId::Form1));
     // The last window gone ends the message loop.
     EXPECT_TRUE(DrainMessages());
 }
@@ -254,9 +279,9 @@ TEST_F(GadgetWindow, SessionEndWritesEverythingOnce) {
 
 TEST_F(GadgetWindow, MessageLoopEndsOnlyWithTheLastWindow) {
     platform->Roles().menu.CreateMenuWindow({});
-    platform->DestroyForm(FormId::Form2);
+    platform->Roles().forms.DestroyForm(FormId::Form2);
     EXPECT_FALSE(DrainMessages());
-    platform->DestroyForm(FormId::Form1);
+    platform->Roles().forms.DestroyForm(FormId::Form1);
     EXPECT_TRUE(DrainMessages());
 }
 
@@ -279,9 +304,9 @@ TEST_F(GadgetWindow, SubclassSeesEveryMessageAndPassesItOn) {
 }
 
 TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {
-    EXPECT_FALSE(platform->AnotherInstanceRunning());
+    EXPECT_FALSE(platform->Roles().session.AnotherInstanceRunning());
     Win32Platform second(GetModuleHandleW(nullptr));
-    EXPECT_TRUE(second.AnotherInstanceRunning());
+    EXPECT_TRUE(second.Roles().session.AnotherInstanceRunning());
 }
 
 }  // namespace
@@ -292,9 +317,9 @@ TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {
 TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
     PixelBuffer back(102, 24, 0);
     for (int i = 0; i < 102 * 24; ++i) back.px[static_cast<std::size_t>(i)] = 0x010203u * static_cast<std::uint32_t>(i % 50);
-    platform->AttachBackBuffer(&back);
-    platform->MoveWindowPixels(FormId::Form1, 0, 0, 102, 23, false);
-    platform->SetWindowRegion(FormId::Form1, Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
+    platform->Roles().gadget.AttachBackBuffer(&back);
+    PutGadget(*platform, 0, 0, 102, 23);
+    platform->Roles().gadget.SetShape(Rect{0, 0, 102, 22}, Rect{1, 22, 100, 1});
     struct Case {
         int dpi, k;
     } cases[] = {{192, 2}, {288, 3}, {96, 1}};
@@ -308,7 +333,7 @@ TEST_F(GadgetWindow, DpiChangeRescalesTheWindowRegionAndPicture) {
         EXPECT_EQ(r.top, 30);
         EXPECT_EQ(r.right - r.left, 102 * c.k);
         EXPECT_EQ(r.bottom - r.top, 23 * c.k);
-        EXPECT_EQ(platform->GetClientRect(FormId::Form1), (Rect{0, 0, 102, 23}));
+        EXPECT_EQ(platform->Roles().forms.ClientArea(FormId::Form1), (Rect{0, 0, 102, 23}));
         UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
         ASSERT_NE(GetWindowRgn(Gadget(), region.get()), ERROR);
         RECT box;
@@ -342,11 +367,11 @@ TEST_F(GadgetWindow, DpiChangeInADragKeepsTheGrabbedPixelUnderTheCursor) {
         TearDown();
         SetUp();
         App app{platform->Roles()};
-        app.S.ScrW = platform->ScreenWidthTwips();
-        app.S.ScrH = platform->ScreenHeightTwips();
-        platform->SetEventSink(&app);
-        platform->MoveWindowPixels(FormId::Form1, 100, 100, 102, 12, false);
-        platform->ShowForm(FormId::Form1);
+        app.S.ScrW = platform->Roles().forms.ScreenWidthTwips();
+        app.S.ScrH = platform->Roles().forms.ScreenHeightTwips();
+        platform->Roles().session.SetEventSink(&app);
+        PutGadget(*platform, 100, 100, 102, 12);
+        platform->Roles().forms.ShowForm(FormId::Form1);
         RECT suggested{100, 100, 101, 101};
         SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.from, c.from), reinterpret_cast<LPARAM>(&suggested));
         const int kFrom = c.from / 96, kTo = c.to / 96;
@@ -378,7 +403,7 @@ TEST_F(GadgetWindow, DpiChangeInADragKeepsTheGrabbedPixelUnderTheCursor) {
         suggested = RECT{40, 30, 41, 31};
         SendMessageW(Gadget(), WM_DPICHANGED, MAKEWPARAM(c.from, c.from), reinterpret_cast<LPARAM>(&suggested));
         expectAt(40, 30, kFrom);
-        platform->SetEventSink(&sink);
+        platform->Roles().session.SetEventSink(&sink);
     }
 }
 

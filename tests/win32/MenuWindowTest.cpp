@@ -128,7 +128,7 @@ TEST_F(MenuWindow, HiddenItemKeepsItsMarkOutsideTheMenu) {
 
 TEST_F(MenuWindow, MarksOutliveTheWindow) {
     Menu().SetChecked(MenuItem::BL, true);
-    platform->DestroyForm(FormId::Form2);
+    platform->Roles().forms.DestroyForm(FormId::Form2);
     EXPECT_TRUE(Menu().IsChecked(MenuItem::BL));
 }
 

@@ -48,7 +48,7 @@ TEST_F(ToolTipWindow, OneToolOverTheGadgetWithItsText) {
 
 TEST_F(ToolTipWindow, GoesWithTheGadget) {
     HWND window = reinterpret_cast<HWND>(platform->CreateToolTipWindow(FormId::Form1));
-    platform->DestroyForm(FormId::Form1);
+    platform->Roles().forms.DestroyForm(FormId::Form1);
     EXPECT_FALSE(IsWindow(window));
 }
 

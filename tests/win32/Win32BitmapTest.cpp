@@ -94,7 +94,7 @@ TEST(Win32Bitmap, LoadsEveryDepthAsTopDownRgb) {
         const std::u16string path = folder.File(L"TV.BMP");
         Save(path, BmpFile(bits, topDown));
         PixelBuffer out;
-        ASSERT_TRUE(platform.LoadBitmapFile(path, 200, 60, out));
+        ASSERT_TRUE(platform.Roles().gadget.LoadSkin(path, 200, 60, out));
         ASSERT_EQ(out.width, 3);
         ASSERT_EQ(out.height, 2);
         for (int y = 0; y < 2; ++y)
@@ -111,7 +111,7 @@ TEST(Win32Bitmap, LoadsMonochromeThroughItsPalette) {
         const std::u16string path = folder.File(L"TV.BMP");
         Save(path, BmpFile(1, topDown));  // index = y * 3 + x, low bit decides
         PixelBuffer out;
-        ASSERT_TRUE(platform.LoadBitmapFile(path, 200, 60, out));
+        ASSERT_TRUE(platform.Roles().gadget.LoadSkin(path, 200, 60, out));
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x) EXPECT_EQ(out.At(x, y), ((y * 3 + x) & 1) ? 0xFFFFFFu : 0u) << x << "," << y;
     }
@@ -152,7 +152,7 @@ TEST(Win32Bitmap, LoadsRunLengthCodedAndCoreHeaderFiles) {
         SCOPED_TRACE(c.name);
         Save(path, c.bytes);
         PixelBuffer out(5, 5, 0x123456);
-        const bool loaded = platform.LoadBitmapFile(path, 200, 60, out);
+        const bool loaded = platform.Roles().gadget.LoadSkin(path, 200, 60, out);
         ASSERT_EQ(loaded, c.digits != nullptr);
         if (!loaded) {
             EXPECT_EQ(out.px, std::vector<std::uint32_t>(25, 0x123456));
@@ -170,9 +170,9 @@ TEST(Win32Bitmap, MissingOrBrokenFileLeavesTheBufferAlone) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
     PixelBuffer out(5, 5, 0x123456);
-    EXPECT_FALSE(platform.LoadBitmapFile(folder.File(L"TV.BMP"), 200, 60, out));
+    EXPECT_FALSE(platform.Roles().gadget.LoadSkin(folder.File(L"TV.BMP"), 200, 60, out));
     Save(folder.File(L"TV.BMP"), "BM not a bitmap");
-    EXPECT_FALSE(platform.LoadBitmapFile(folder.File(L"TV.BMP"), 200, 60, out));
+    EXPECT_FALSE(platform.Roles().gadget.LoadSkin(folder.File(L"TV.BMP"), 200, 60, out));
     EXPECT_EQ(out.width, 5);
     EXPECT_EQ(out.At(4, 4), 0x123456u);
 }

@@ -46,12 +46,12 @@ RECT ClientPlace(HWND control) {
 class Win32Dialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform.SetEventSink(&sink);
+        platform.Roles().session.SetEventSink(&sink);
         ASSERT_EQ(SystemDpi(), 96) << "the layouts below are for 96 dots per inch";
     }
     void TearDown() override {
         for (FormId f : {FormId::Form3, FormId::Form4})
-            if (platform.FormExists(f)) ::DestroyWindow(platform.Hwnd(f));
+            if (platform.Roles().forms.FormExists(f)) ::DestroyWindow(platform.Hwnd(f));
         Pump();
     }
 
@@ -59,7 +59,7 @@ protected:
     // the last window's going posts.
     void Pump() {
         MSG msg;
-        do platform.DoEvents();
+        do platform.Roles().session.DoEvents();
         while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     }
     HWND Control(FormId form, Ctl ctl) {
@@ -67,7 +67,7 @@ protected:
         return dialog ? ::GetDlgItem(dialog, kFirstControlId + static_cast<int>(ctl)) : nullptr;
     }
     void Show(FormId form) {
-        platform.ShowForm(form);
+        platform.Roles().forms.ShowForm(form);
         ::SetForegroundWindow(platform.Hwnd(form));
         Pump();
     }
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
     platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
-    ASSERT_TRUE(platform.FormExists(FormId::Form4));
+    ASSERT_TRUE(platform.Roles().forms.FormExists(FormId::Form4));
     EXPECT_EQ(sink.events, std::vector<std::string>{"FormLoad 4"});
 
     const HWND dialog = platform.Hwnd(FormId::Form4);
@@ -129,8 +129,8 @@ TEST_F(Win32Dialogs, Form4IsAFixedDialogWithStandardControlsInTabOrder) {
 // the size it has then.
 TEST_F(Win32Dialogs, FirstShowingCentresTheDialogAndActivatesIt) {
     platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
-    platform.SetFormWidth(FormId::Form4, 2400);
-    platform.SetFormHeight(FormId::Form4, 1400);
+    platform.Roles().forms.SetFormWidth(FormId::Form4, 2400);
+    platform.Roles().forms.SetFormHeight(FormId::Form4, 1400);
     Show(FormId::Form4);
     RECT r;
     ::GetWindowRect(platform.Hwnd(FormId::Form4), &r);
@@ -218,10 +218,10 @@ TEST_F(Win32Dialogs, ClosingAsksTheProgramThenDestroys) {
         platform.Roles().dialogs.CreateForm(FormId::Form4, Form4Design());
         Show(FormId::Form4);
         if (closeBox) ::SendMessageW(platform.Hwnd(FormId::Form4), WM_SYSCOMMAND, SC_CLOSE, 0);
-        else platform.CloseForm(FormId::Form4);
+        else platform.Roles().forms.CloseForm(FormId::Form4);
         Pump();
         EXPECT_TRUE(sink.Saw("FormQueryUnload 4"));
-        EXPECT_FALSE(platform.FormExists(FormId::Form4));
+        EXPECT_FALSE(platform.Roles().forms.FormExists(FormId::Form4));
         EXPECT_EQ(Control(FormId::Form4, Ctl::Text1), nullptr);
     }
 }
@@ -336,7 +336,7 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
         app.S.UserName = u"なし";
         c.open(app);
         Pump();
-        ASSERT_TRUE(platform.FormExists(c.form)) << c.name;
+        ASSERT_TRUE(platform.Roles().forms.FormExists(c.form)) << c.name;
         for (HWND control : Children(platform.Hwnd(c.form)))
             if (::IsWindowVisible(control) && (::GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
                 ExpectShownWhole(control, std::string(c.name) + ", control " +

@@ -125,7 +125,7 @@ constexpr Breakage kBrokenBitmaps[] = {
 bool ExpectBoundedLoad(Win32Platform& platform, const std::u16string& path) {
     PixelBuffer out(5, 5, 0x123456);
     // The canvas's size: the loader never returns more than this.
-    const bool loaded = platform.LoadBitmapFile(path, 200, 60, out);
+    const bool loaded = platform.Roles().gadget.LoadSkin(path, 200, 60, out);
     if (loaded) {
         EXPECT_GT(out.width, 0);
         EXPECT_GT(out.height, 0);

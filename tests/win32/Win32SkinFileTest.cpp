@@ -111,7 +111,7 @@ TEST(Win32SkinFile, HugeSizesLoadOnlyTheCanvasPartOrNothing) {
         SaveSparse(path, head, size, topRow, marker);
 
         PixelBuffer out(5, 5, 0x123456);
-        const bool loaded = platform.LoadBitmapFile(path, kCanvasW, kCanvasH, out);
+        const bool loaded = platform.Roles().gadget.LoadSkin(path, kCanvasW, kCanvasH, out);
         ASSERT_EQ(loaded, c.loads.has_value());
         if (!loaded) {
             EXPECT_EQ(out.width, 5);
@@ -178,13 +178,13 @@ TEST(Win32SkinFile, HeadersThatOutrunTheFileAreRejected) {
     const std::u16string path = folder.File(L"TV.BMP");
     PixelBuffer fine;
     SaveSparse(path, good, good.size());
-    ASSERT_TRUE(platform.LoadBitmapFile(path, kCanvasW, kCanvasH, fine));  // the unbroken file loads
+    ASSERT_TRUE(platform.Roles().gadget.LoadSkin(path, kCanvasW, kCanvasH, fine));  // the unbroken file loads
     EXPECT_EQ(fine.width, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveSparse(path, c.bytes, c.bytes.size());
         PixelBuffer out(5, 5, 0x123456);
-        EXPECT_FALSE(platform.LoadBitmapFile(path, kCanvasW, kCanvasH, out));
+        EXPECT_FALSE(platform.Roles().gadget.LoadSkin(path, kCanvasW, kCanvasH, out));
         EXPECT_EQ(out.width, 5);
         EXPECT_EQ(out.px, std::vector<std::uint32_t>(25, 0x123456));
     }

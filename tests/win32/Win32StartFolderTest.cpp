@@ -37,7 +37,7 @@ std::wstring WaitForLine(Win32Platform& platform, const std::u16string& path) {
 TEST(Win32StartFolder, StartedProgramsRunInTheSystemFolder) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
-    const std::u16string system = platform.SystemDirectory();
+    const std::u16string system = platform.Roles().session.SystemDirectory();
     ASSERT_FALSE(system.empty());
     wchar_t previous[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, previous);

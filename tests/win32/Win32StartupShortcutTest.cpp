@@ -144,7 +144,7 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
     Win32Platform platform(::GetModuleHandleW(nullptr));
     platform.Roles().menu.CreateMenuWindow(MenuTable());
     App app{platform.Roles()};
-    const std::wstring workDir = fixture::Wide(platform.CurrentDirectory());
+    const std::wstring workDir = fixture::Wide(platform.Roles().session.CurrentDirectory());
 
     RefreshAutoStartMark(app);
     EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
@@ -168,7 +168,7 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
     AutoStart_Click(app);
     EXPECT_FALSE(ReadLink(path));
     EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
-    platform.DestroyForm(FormId::Form2);
+    platform.Roles().forms.DestroyForm(FormId::Form2);
 }
 
 }  // namespace

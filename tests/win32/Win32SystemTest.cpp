@@ -30,10 +30,10 @@ TEST(Win32System, FoldersHaveNoTrailingBackslash) {
     wchar_t previous[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(::SetCurrentDirectoryW(Wide(noSlash).c_str()));
-    EXPECT_EQ(platform.CurrentDirectory(), noSlash);
+    EXPECT_EQ(platform.Roles().session.CurrentDirectory(), noSlash);
     ::SetCurrentDirectoryW(previous);
 
-    const std::u16string system = platform.SystemDirectory();
+    const std::u16string system = platform.Roles().session.SystemDirectory();
     ASSERT_FALSE(system.empty());
     EXPECT_NE(system.back(), u'\\');
     EXPECT_EQ(::GetFileAttributesW((Wide(system) + L"\\cmd.exe").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
@@ -44,7 +44,7 @@ TEST(Win32System, StartRunsTheProgramByItsPath) {
     Win32Platform platform{::GetModuleHandleW(nullptr)};
     TempFolder folder;
     const std::u16string marker = folder.File(L"started.txt");
-    platform.Roles().shell.Start(platform.SystemDirectory() + u"\\cmd.exe /c echo started> \"" + marker + u"\"",
+    platform.Roles().shell.Start(platform.Roles().session.SystemDirectory() + u"\\cmd.exe /c echo started> \"" + marker + u"\"",
                                  StartShown::Minimized);
     bool appeared = false;
     for (int i = 0; i < 200 && !appeared; ++i) {

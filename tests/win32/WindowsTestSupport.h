@@ -63,11 +63,11 @@ protected:
     void SetUp() override {
         DrainMessages();
         platform = std::make_unique<Win32Platform>(GetModuleHandleW(nullptr));
-        platform->SetEventSink(&sink);
+        platform->Roles().session.SetEventSink(&sink);
         ASSERT_TRUE(platform->CreateGadgetWindow());
     }
     void TearDown() override {
-        platform->SetEventSink(nullptr);
+        platform->Roles().session.SetEventSink(nullptr);
         platform.reset();
         DrainMessages();
     }

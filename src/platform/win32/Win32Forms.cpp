@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Scale.h"
+#include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/WideText.h"
 
@@ -105,27 +106,27 @@ void Forms::CreateOwner() {
     owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
 }
 
-bool Forms::Exists(FormId form) const {
+bool Forms::FormExists(FormId form) {
     HWND window = Hwnd(form);
     return window && IsWindow(window);
 }
 
 // Each window's own WM_CLOSE handler runs its QueryUnload and destroys it.
-void Forms::Close(FormId form) {
+void Forms::CloseForm(FormId form) {
     if (HWND window = Hwnd(form)) SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
-void Forms::Destroy(FormId form) {
+void Forms::DestroyForm(FormId form) {
     if (HWND window = Hwnd(form)) DestroyWindow(window);
 }
 
-void Forms::SetCaption(FormId form, const std::u16string& caption) {
+void Forms::SetFormCaption(FormId form, const std::u16string& caption) {
     if (HWND window = Hwnd(form)) SetWindowTextW(window, AsWide(caption));
 }
 
 // Positions and sizes alike in the twips of the screen, so that the edge
 // snap and the start check compare device pixels with device pixels.
-TwipRect Forms::GetRect(FormId form) const {
+TwipRect Forms::FormRect(FormId form) {
     RECT r{};
     if (HWND window = Hwnd(form)) r = WindowRectOf(form, window);
     const int dpi = positionDpi_;
@@ -145,13 +146,25 @@ int Forms::SizeToPixels(FormId form, int twips) const {
     return TwipsToPixels(twips, Dpi(form));
 }
 
-void Forms::SetLeft(FormId form, int twips) {
+void Forms::SetFormLeft(FormId form, int twips) {
     if (HWND window = Hwnd(form))
         Place(form, window, TwipsToPixels(twips, positionDpi_), WindowRectOf(form, window).top, 0, 0, SWP_NOSIZE);
 }
-void Forms::SetTop(FormId form, int twips) {
+void Forms::SetFormTop(FormId form, int twips) {
     if (HWND window = Hwnd(form))
         Place(form, window, WindowRectOf(form, window).left, TwipsToPixels(twips, positionDpi_), 0, 0, SWP_NOSIZE);
+}
+void Forms::SetFormWidth(FormId form, int twips) {
+    if (dialogs_ && (form == FormId::Form3 || form == FormId::Form4))
+        dialogs_->SetWidth(form, twips);
+    else
+        SetWidth(form, twips);
+}
+void Forms::SetFormHeight(FormId form, int twips) {
+    if (dialogs_ && (form == FormId::Form3 || form == FormId::Form4))
+        dialogs_->SetHeight(form, twips);
+    else
+        SetHeight(form, twips);
 }
 void Forms::SetWidth(FormId form, int twips) {
     HWND window = Hwnd(form);
@@ -167,17 +180,17 @@ void Forms::SetHeight(FormId form, int twips) {
 }
 
 // Shown like a form's Show: visible and active.
-void Forms::Show(FormId form) {
+void Forms::ShowForm(FormId form) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_SHOW);
 }
 // SW_SHOWNA keeps the topmost place SetTopmost gave it without taking the
 // activation from the window in front.
-void Forms::ShowWithoutActivating(FormId form) {
+void Forms::ShowFormWithoutActivating(FormId form) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_SHOWNA);
 }
-void Forms::Hide(FormId form) {
+void Forms::HideForm(FormId form) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     if (HWND window = Hwnd(form)) ShowWindow(window, SW_HIDE);
 }
@@ -197,11 +210,11 @@ void Forms::SetTopmost(FormId form) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | activate);
 }
 
-int Forms::ScreenWidthTwips() const { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), positionDpi_); }
-int Forms::ScreenHeightTwips() const { return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), positionDpi_); }
+int Forms::ScreenWidthTwips() { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), positionDpi_); }
+int Forms::ScreenHeightTwips() { return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), positionDpi_); }
 
 // The gadget's in its sprite pixels.
-Rect Forms::GetClientRect(FormId form) const {
+Rect Forms::ClientArea(FormId form) {
     RECT r{};
     if (const Placement* kept = PendingFor(form)) {
         // The gadget has no frame: its client area is the whole window.
@@ -213,7 +226,6 @@ Rect Forms::GetClientRect(FormId form) const {
     return Rect{r.left / k, r.top / k, (r.right - r.left) / k, (r.bottom - r.top) / k};
 }
 
-// The place in screen pixels, the size in the form's own.
 void Forms::MovePixels(FormId form, int x, int y, int w, int h, bool repaint) {
     if (form == FormId::Form1) ApplyPendingPlacement();
     const int k = Scale(form);
@@ -226,18 +238,6 @@ void Forms::MoveGrabbed(FormId form, Point cursor, Point grab, int w, int h, boo
     if (form == FormId::Form1) grab_ = grab;
     const int k = Scale(form);
     MovePixels(form, cursor.x - grab.x * k, cursor.y - grab.y * k, w, h, repaint);
-}
-
-// The program's extended styles fit in 32 bits.
-std::uint32_t Forms::GetExStyle(FormId form) const {
-    HWND window = Hwnd(form);
-    return window ? static_cast<std::uint32_t>(GetWindowLongPtrW(window, GWL_EXSTYLE)) : 0;
-}
-void Forms::SetExStyle(FormId form, std::uint32_t exStyle) {
-    if (HWND window = Hwnd(form)) SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
-}
-void Forms::SetLayeredAlpha(FormId form, std::uint8_t alpha) {
-    if (HWND window = Hwnd(form)) SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA);
 }
 
 void Forms::SetRegion(FormId form, Rect a, Rect b) {
@@ -263,10 +263,6 @@ void Forms::ApplyRegion(HWND window, Rect a, Rect b) {
     if (CombineRgn(both.get(), first.get(), second.get(), RGN_OR) == ERROR) return;
     // On success the region belongs to the window.
     if (SetWindowRgn(window, both.get(), TRUE)) both.release();
-}
-
-void Forms::SetCapture(FormId form) {
-    if (HWND window = Hwnd(form)) ::SetCapture(window);
 }
 
 std::uint32_t Forms::ThreadId(FormId form) const {

@@ -15,19 +15,23 @@
 
 namespace tv::win32 {
 
-class Forms {
+class Dialogs;
+
+class Forms final : public tv::Forms {
 public:
     explicit Forms(HINSTANCE instance);
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
+    // The dialogs keep the sizes they are given, for a layout at another DPI.
+    void KeepDialogSizesWith(Dialogs& dialogs) { dialogs_ = &dialogs; }
 
     HINSTANCE Instance() const { return instance_; }
     EventSink* Sink() const { return sink_; }
     void SetSink(EventSink* sink) { sink_ = sink; }
     // The gadget's design sizes are sprite pixels of 15 twips each.
-    int TwipsPerPixelX() const { return kTwipsPerSpritePixel; }
-    int TwipsPerPixelY() const { return kTwipsPerSpritePixel; }
+    int TwipsPerPixelX() override { return kTwipsPerSpritePixel; }
+    int TwipsPerPixelY() override { return kTwipsPerSpritePixel; }
     // Screen positions are twips at the primary monitor's DPI.
     int PositionDpi() const { return positionDpi_; }
     // The DPI a window is laid out at: the gadget's gives its scale, a
@@ -57,32 +61,33 @@ public:
     void CreateOwner();
     HWND Owner() const { return owner_.get(); }
 
-    bool Exists(FormId form) const;
-    void Close(FormId form);
-    void Destroy(FormId form);
-    void SetCaption(FormId form, const std::u16string& caption);
-    TwipRect GetRect(FormId form) const;
-    void SetLeft(FormId form, int twips);
-    void SetTop(FormId form, int twips);
+    bool FormExists(FormId form) override;
+    void CloseForm(FormId form) override;
+    void DestroyForm(FormId form) override;
+    void SetFormCaption(FormId form, const std::u16string& caption) override;
+    TwipRect FormRect(FormId form) override;
+    void SetFormLeft(FormId form, int twips) override;
+    void SetFormTop(FormId form, int twips) override;
+    void SetFormWidth(FormId form, int twips) override;
+    void SetFormHeight(FormId form, int twips) override;
+    void ShowForm(FormId form) override;
+    void ShowFormWithoutActivating(FormId form) override;
+    void HideForm(FormId form) override;
+    void SetTopmost(FormId form) override;
+    int ScreenWidthTwips() override;
+    int ScreenHeightTwips() override;
+    Rect ClientArea(FormId form) override;
+
+    // The window's own size, also a dialog's, whose own record keeps it.
     void SetWidth(FormId form, int twips);
     void SetHeight(FormId form, int twips);
-    void Show(FormId form);
-    void ShowWithoutActivating(FormId form);
-    void Hide(FormId form);
-    void SetTopmost(FormId form);
-    int ScreenWidthTwips() const;
-    int ScreenHeightTwips() const;
-    Rect GetClientRect(FormId form) const;
+    // The place in screen pixels, the size in the form's own.
     void MovePixels(FormId form, int x, int y, int w, int h, bool repaint);
     void MoveGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint);
     // The gadget's pixel under the cursor in the drag going on, if one is.
     const std::optional<Point>& Grab() const { return grab_; }
     void EndGrab() { grab_.reset(); }
-    std::uint32_t GetExStyle(FormId form) const;
-    void SetExStyle(FormId form, std::uint32_t exStyle);
-    void SetLayeredAlpha(FormId form, std::uint8_t alpha);
     void SetRegion(FormId form, Rect a, Rect b);
-    void SetCapture(FormId form);
     std::uint32_t ThreadId(FormId form) const;
     void SetForeground(FormId form);
     // By whole pixels of the form's own: S device pixels each for the gadget.
@@ -94,6 +99,7 @@ private:
 
     HINSTANCE instance_;
     EventSink* sink_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
     static constexpr int kTwipsPerSpritePixel = 15;
     int Scale(FormId form) const { return form == FormId::Form1 ? gadgetScale_ : 1; }
     int SizeToPixels(FormId form, int twips) const;

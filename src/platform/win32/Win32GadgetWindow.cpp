@@ -10,6 +10,7 @@
 #include "platform/win32/Win32AnotherStart.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32SkinBitmap.h"
 #include "platform/win32/Win32WindowClass.h"
 
 namespace tv::win32 {
@@ -171,7 +172,7 @@ void GadgetWindow::RunShutdownOnce() {
 // cursor, so the gadget neither trails the pointer nor, shrinking away from
 // it, flips back to the old monitor; otherwise the place is the system's.
 void GadgetWindow::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {
-    const Rect design = forms_.GetClientRect(FormId::Form1);
+    const Rect design = forms_.ClientArea(FormId::Form1);
     forms_.SetDpi(FormId::Form1, dpi);
     const Rect device = forms_.ToDevice(FormId::Form1, design);
     POINT at{suggested.left, suggested.top}, cursor{};
@@ -230,6 +231,48 @@ void GadgetWindow::SetTimer1(bool enabled, int intervalMs) {
         ::SetTimer(window, kTimer1, static_cast<UINT>(intervalMs), nullptr);
     else
         KillTimer(window, kTimer1);
+}
+
+// A level replaces the whole extended style rather than joining it; being
+// owned keeps the gadget off the taskbar all the same. Fully opaque it is an
+// ordinary window again, which the system draws faster.
+void GadgetWindow::SetOpacity(std::uint8_t alpha) {
+    HWND window = forms_.Hwnd(FormId::Form1);
+    if (!window) return;
+    SetWindowLongPtrW(window, GWL_EXSTYLE, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA);
+    if (alpha == 255)
+        SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+}
+
+// The capture keeps the moves and the release coming while the cursor is off the gadget.
+void GadgetWindow::StartDrag() {
+    if (HWND window = forms_.Hwnd(FormId::Form1)) SetCapture(window);
+}
+void GadgetWindow::FollowMouse(Point grab) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const Rect client = forms_.ClientArea(FormId::Form1);
+    forms_.MoveGrabbed(FormId::Form1, Point{cursor.x, cursor.y}, grab, client.w, client.h, true);
+}
+void GadgetWindow::EndDrag() { ReleaseCapture(); }
+
+bool GadgetWindow::AnotherProgramHasKeyboard() {
+    HWND foreground = GetForegroundWindow();
+    if (!foreground) return false;
+    DWORD process = 0;
+    GetWindowThreadProcessId(foreground, &process);
+    return process != GetCurrentProcessId();
+}
+
+std::uint32_t GadgetWindow::WindowBackgroundColor() {
+    const COLORREF c = GetSysColor(COLOR_WINDOW);
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           GetBValue(c);
+}
+
+bool GadgetWindow::LoadSkin(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
+    return LoadSkinBitmap(path, maxWidth, maxHeight, out);
 }
 
 // --- The message loop ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
-// The gadget window Form1: its mouse and keys, its timer, the back buffer it
-// shows, and the message loop that serves every program window.
+// The gadget window Form1: its mouse and keys, its timer, its opacity and
+// shape, the back buffer it shows, the drag, and the message loop that serves
+// every program window.
 
 #include "platform/win32/Win32Forms.h"
 
@@ -10,7 +11,7 @@ namespace tv::win32 {
 
 class Dialogs;
 
-class GadgetWindow {
+class GadgetWindow final : public tv::Gadget {
 public:
     explicit GadgetWindow(Forms& forms) : forms_(forms) {}
     GadgetWindow(const GadgetWindow&) = delete;
@@ -18,9 +19,19 @@ public:
 
     // Hidden, before the program's Load event.
     bool Create();
-    // The buffer must outlive the window.
-    void AttachBackBuffer(const PixelBuffer* buffer) { backBuffer_ = buffer; }
     void SetTimer1(bool enabled, int intervalMs);
+
+    void SetOpacity(std::uint8_t alpha) override;
+    void SetShape(Rect a, Rect b) override { forms_.SetRegion(FormId::Form1, a, b); }
+    void StartDrag() override;
+    void FollowMouse(Point grab) override;
+    void EndDrag() override;
+    void Nudge(int dx, int dy) override { forms_.Nudge(FormId::Form1, dx, dy); }
+    void AttachBackBuffer(const PixelBuffer* buffer) override { backBuffer_ = buffer; }
+    void PresentBackBuffer() override { forms_.Refresh(FormId::Form1); }
+    bool AnotherProgramHasKeyboard() override;
+    std::uint32_t WindowBackgroundColor() override;
+    bool LoadSkin(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) override;
     // Called once the gadget has taken a new scale, for what else follows it.
     void OnRescaled(std::function<void()> rescaled) { rescaled_ = std::move(rescaled); }
 

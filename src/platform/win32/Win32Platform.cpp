@@ -9,8 +9,8 @@
 #include "platform/win32/Win32Machine.h"
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Profile.h"
+#include "platform/win32/Win32Session.h"
 #include "platform/win32/Win32Shell.h"
-#include "platform/win32/Win32SkinBitmap.h"
 #include "platform/win32/Win32StartupShortcut.h"
 #include "platform/win32/Win32SystemQueries.h"
 #include "platform/win32/Win32ToolTip.h"
@@ -24,7 +24,9 @@ namespace tv::win32 {
 struct Win32Platform::Backend {
     explicit Backend(HINSTANCE instance)
         : forms(instance), tray(forms), menu(forms, tray, system, dialogs), gadget(forms), toolTip(forms), hotKeys(forms),
-          dialogs(forms) {}
+          dialogs(forms), session(forms, gadget, dialogs, system) {
+        forms.KeepDialogSizesWith(dialogs);
+    }
 
     win32::Forms forms;
     win32::SystemQueries system;
@@ -38,6 +40,7 @@ struct Win32Platform::Backend {
     win32::Profile profile;
     win32::Machine machine;
     win32::Shell shell;
+    win32::Session session;
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
@@ -57,82 +60,12 @@ int Win32Platform::Run() {
 }
 HWND Win32Platform::Hwnd(FormId form) const { return backend_->forms.Hwnd(form); }
 HMENU Win32Platform::CommandMenu() const { return backend_->menu.Menu(); }
+void Win32Platform::ObserveStartupSteps(void (*observer)(int step, void* context), void* context) {
+    backend_->session.ObserveStartupSteps(observer, context);
+}
 
 // --- Process, instance, system -------------------------------------------------------
 
-void Win32Platform::SetEventSink(EventSink* sink) { backend_->forms.SetSink(sink); }
-bool Win32Platform::AnotherInstanceRunning() { return backend_->system.AnotherInstanceRunning(); }
-bool Win32Platform::HandOverToRunningInstance(const std::u16string& title) {
-    return backend_->system.HandOverToRunningInstance(title);
-}
-void Win32Platform::EndProcessNow() { backend_->system.EndProcessNow(); }
-std::u16string Win32Platform::CurrentDirectory() { return backend_->system.CurrentDirectory(); }
-std::u16string Win32Platform::SystemDirectory() { return backend_->system.SystemDirectory(); }
-std::u16string Win32Platform::ProgramDirectory() {
-    const std::wstring program = ThisProgramPath();
-    const std::size_t slash = program.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::u16string()
-                                       : std::u16string(reinterpret_cast<const char16_t*>(program.data()), slash);
-}
-void Win32Platform::DoEvents() { PumpMessages(backend_->dialogs); }
-void Win32Platform::StartupStepDone(int step) {
-    if (stepObserver_) stepObserver_(step, stepContext_);
-}
-std::uint32_t Win32Platform::SystemWindowColor() { return backend_->system.SystemWindowColor(); }
-Point Win32Platform::GetCursorPos() { return backend_->system.GetCursorPos(); }
-void Win32Platform::ReleaseCapture() { backend_->system.ReleaseCapture(); }
-
-// --- Any form ------------------------------------------------------------------------
-
-bool Win32Platform::FormExists(FormId form) { return backend_->forms.Exists(form); }
-void Win32Platform::DestroyForm(FormId form) { backend_->forms.Destroy(form); }
-void Win32Platform::CloseForm(FormId form) { backend_->forms.Close(form); }
-void Win32Platform::SetFormCaption(FormId form, const std::u16string& caption) {
-    backend_->forms.SetCaption(form, caption);
-}
-TwipRect Win32Platform::GetFormRect(FormId form) { return backend_->forms.GetRect(form); }
-void Win32Platform::SetFormLeft(FormId form, int twips) { backend_->forms.SetLeft(form, twips); }
-void Win32Platform::SetFormTop(FormId form, int twips) { backend_->forms.SetTop(form, twips); }
-// The dialogs keep the size for a layout at another DPI; the gadget's is its own.
-void Win32Platform::SetFormWidth(FormId form, int twips) {
-    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetWidth(form, twips);
-    else backend_->forms.SetWidth(form, twips);
-}
-void Win32Platform::SetFormHeight(FormId form, int twips) {
-    if (form == FormId::Form3 || form == FormId::Form4) backend_->dialogs.SetHeight(form, twips);
-    else backend_->forms.SetHeight(form, twips);
-}
-void Win32Platform::ShowForm(FormId form) { backend_->forms.Show(form); }
-void Win32Platform::ShowFormWithoutActivating(FormId form) { backend_->forms.ShowWithoutActivating(form); }
-void Win32Platform::HideForm(FormId form) { backend_->forms.Hide(form); }
-void Win32Platform::SetTopmost(FormId form) { backend_->forms.SetTopmost(form); }
-int Win32Platform::TwipsPerPixelX() { return backend_->forms.TwipsPerPixelX(); }
-int Win32Platform::TwipsPerPixelY() { return backend_->forms.TwipsPerPixelY(); }
-int Win32Platform::ScreenWidthTwips() { return backend_->forms.ScreenWidthTwips(); }
-int Win32Platform::ScreenHeightTwips() { return backend_->forms.ScreenHeightTwips(); }
-Rect Win32Platform::GetClientRect(FormId form) { return backend_->forms.GetClientRect(form); }
-void Win32Platform::MoveWindowPixels(FormId form, int x, int y, int w, int h, bool repaint) {
-    backend_->forms.MovePixels(form, x, y, w, h, repaint);
-}
-void Win32Platform::MoveWindowGrabbed(FormId form, Point cursor, Point grab, int w, int h, bool repaint) {
-    backend_->forms.MoveGrabbed(form, cursor, grab, w, h, repaint);
-}
-std::uint32_t Win32Platform::GetExStyle(FormId form) { return backend_->forms.GetExStyle(form); }
-void Win32Platform::SetExStyle(FormId form, std::uint32_t exStyle) { backend_->forms.SetExStyle(form, exStyle); }
-void Win32Platform::SetLayeredAlpha(FormId form, std::uint8_t alpha) { backend_->forms.SetLayeredAlpha(form, alpha); }
-void Win32Platform::SetWindowRegion(FormId form, Rect a, Rect b) { backend_->forms.SetRegion(form, a, b); }
-void Win32Platform::SetCapture(FormId form) { backend_->forms.SetCapture(form); }
-bool Win32Platform::AnotherProgramHasKeyboard() { return backend_->system.AnotherProgramHasKeyboard(); }
-void Win32Platform::NudgeForm(FormId form, int dx, int dy) { backend_->forms.Nudge(form, dx, dy); }
-void Win32Platform::RefreshForm(FormId form) { backend_->forms.Refresh(form); }
-
-// --- Gadget window -------------------------------------------------------------------
-
-void Win32Platform::AttachBackBuffer(const PixelBuffer* buffer) { backend_->gadget.AttachBackBuffer(buffer); }
-bool Win32Platform::LoadBitmapFile(const std::u16string& path, int maxWidth, int maxHeight, PixelBuffer& out) {
-    return LoadSkinBitmap(path, maxWidth, maxHeight, out);
-}
-void Win32Platform::SetTimer1(bool enabled, int intervalMs) { backend_->gadget.SetTimer1(enabled, intervalMs); }
 
 
 // --- Tooltip -------------------------------------------------------------------------
@@ -162,11 +95,11 @@ void Win32Platform::UnhookGadget(FormId form, NativeHandle previous) { backend_-
 Platform Win32Platform::Roles() {
     // One role a line, each the object that plays it.
     return Platform{
-        .session = *this,
+        .session = backend_->session,
 
-        .forms = *this,
+        .forms = backend_->forms,
 
-        .gadget = *this,
+        .gadget = backend_->gadget,
 
         .menu = backend_->menu,
 

@@ -85,7 +85,6 @@ struct TrayRecord {
 enum class FileError : std::uint8_t { None, NotFound, PermissionDenied, Other };
 
 using FileHandle = std::intptr_t;   // 0 is "no file"
-using NativeHandle = std::uintptr_t;  // opaque to the logic; 0 is none
 
 // WriteFromStart makes sure of the room for a text longer than the file by
 // filling the part past the old end with this byte, and then writes the text
@@ -98,20 +97,16 @@ namespace win {
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr std::uint32_t WM_LBUTTONUP = 0x0202;
 constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
-constexpr std::uint32_t WM_HOTKEY = 0x0312;
 constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
 constexpr std::uint32_t SC_SCREENSAVE = 0xF140;
 constexpr std::uint32_t WS_EX_LAYERED = 0x00080000;
 constexpr std::uint32_t WS_EX_LAYERED_CLEAR_MASK = 0xFFF7FFFF;
 constexpr std::uint32_t LWA_ALPHA = 0x2;
 constexpr std::uint32_t ES_NUMBER = 0x2000;
-constexpr std::uint32_t MOD_WIN = 0x0008;
 constexpr std::uint32_t NIF_MESSAGE = 1, NIF_ICON = 2, NIF_TIP = 4;
 constexpr std::uint32_t TPM_RIGHTBUTTON = 2;
 constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOW = 5;
-constexpr std::uint32_t TTF_SUBCLASS = 0x10;
-constexpr std::uint32_t TTS_STYLE = 0x80000003;  // WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP
 }  // namespace win
 
 }  // namespace tv

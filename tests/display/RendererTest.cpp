@@ -40,8 +40,8 @@ TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     ASSERT_TRUE(g.Form1().region.has_value());
     EXPECT_EQ(g.Form1().region->first, (Rect{0, 0, 102, 22}));
     EXPECT_EQ(g.Form1().region->second, (Rect{1, 22, 100, 1}));
-    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 23}));
-    EXPECT_EQ(g.fp.tip.text, u"バッテリー使用中: 54% (残り時間 1:23)");
+    EXPECT_EQ(g.fp.tip.seen().over, (Rect{0, 0, 102, 23}));
+    EXPECT_EQ(g.fp.tip.seen().text, u"バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
 }
 
@@ -53,7 +53,7 @@ TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 180);
     EXPECT_EQ(g.Form1().region, region);
-    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 12}));
+    EXPECT_EQ(g.fp.tip.seen().over, (Rect{0, 0, 102, 12}));
     EXPECT_EQ(g.Form1().refreshes, refreshes + 1);
 }
 
@@ -66,7 +66,7 @@ TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     EXPECT_EQ(std::u16string(g.app.S.TrayNid.szTip, 15), std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.app.S.TrayNid.szTip[63], u' ');
     EXPECT_EQ(g.Form1().refreshes, refreshes);
-    EXPECT_EQ(g.fp.tip.text, u"バッテリーが見つかりません。");
+    EXPECT_EQ(g.fp.tip.seen().text, u"バッテリーが見つかりません。");
 }
 
 // --- Skins ------------------------------------------------------------------

@@ -14,7 +14,6 @@ namespace tv::win32::test {
 
 struct RecordingSink final : EventSink {
     std::vector<std::string> events;
-    bool recordGadgetMessages = false;
 
     void Add(std::string e) { events.push_back(std::move(e)); }
     static std::string N(long long v) { return std::to_string(v); }
@@ -27,9 +26,7 @@ struct RecordingSink final : EventSink {
     void Form1_MouseDown(int b, int s, int x, int y) override { Add("MouseDown " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseMove(int b, int s, int x, int y) override { Add("MouseMove " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseUp(int b, int s, int x, int y) override { Add("MouseUp " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
-    void GadgetWndProc(std::uint32_t m, std::uint64_t w) override {
-        if (recordGadgetMessages) Add("GadgetWndProc " + N(m) + " " + N(static_cast<std::int32_t>(w)));  // compared as 32 bits
-    }
+    void HotKeyPressed(HotKeySlot slot) override { Add("HotKey " + N(static_cast<int>(slot))); }
     void Timer1_Timer() override { Add("Timer1"); }
     void TrayCallback(std::uint32_t m) override { Add("Tray " + N(m)); }
     void MenuClick(MenuItem item) override { Add("MenuClick " + N(static_cast<int>(item))); }

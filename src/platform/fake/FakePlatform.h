@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeHotKeys.h"
 #include "platform/fake/FakeText.h"
+#include "platform/fake/FakeToolTip.h"
 #include "platform/fake/Journal.h"
 
 namespace tv::fake {
@@ -50,13 +52,6 @@ struct FakeTray {
     std::u16string tip;
 };
 
-struct FakeToolTip {
-    bool created = false, hasTool = false;
-    FormId owner = FormId::Form1;
-    Rect rect{};
-    std::u16string text;
-};
-
 struct FakeFile {
     std::string bytes;
     bool locked = false;  // held by another process without sharing
@@ -76,7 +71,7 @@ struct MenuState {
     bool checked = false, enabled = true, visible = true, exists = false;
 };
 
-class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class FakePlatform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     FakePlatform();
     // The roles this object plays for the program.
@@ -103,8 +98,7 @@ public:
     bool powerOk = true;
     int trayModifyFailures = 0;     // that many NIM_MODIFY calls fail
     FakeTray tray;
-    FakeToolTip tip;
-    std::uint16_t nextAtom = 0xC000;
+    FakeToolTip tip{journal, [this] { return GetClientRect(FormId::Form1); }};
     bool formsRefused = false;      // CreateForm makes no window, as when the system refuses one
     bool timerEnabled = false;
     int timerInterval = 0;
@@ -114,13 +108,9 @@ public:
     std::optional<Point> popupAt;           // where the last popup menu opened, in screen pixels
     bool inputAttached = false;             // between the two AttachThreadInput calls
     bool foregroundWithInput = false;       // the last SetForeground came while input was attached
-    std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
-    std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
+    FakeHotKeys hotKeys{journal, sink};
     // Tavolen.lnk of the Startup folder, when it starts this program: its "Start in" folder.
     std::optional<std::u16string> startupShortcut;
-    NativeHandle hookedPrevious = 0x5150;
-    bool hooked = false;                    // the program's procedure is in front of the gadget's
-    NativeHandle restoredProc = 0;          // what the unhook put back
     std::map<std::u16string, FakeFile> files;
     std::vector<ShellOpened> shellOpened;
     std::map<std::u16string, PixelBuffer> bitmaps;  // a bitmap the "system loader" returns for a path
@@ -195,20 +185,8 @@ public:
     void ShowPopupMenu(std::uint32_t flags) override;
     void ShowPopupMenuAtForm(std::uint32_t flags, FormId form) override;
 
-    NativeHandle CreateToolTipWindow(FormId owner) override;
-    void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
-
     std::uint32_t TrayRecordSize() override { return 88; }
     bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
-
-    std::uint16_t GlobalAddAtom(const char* name) override;
-    void GlobalDeleteAtom(std::uint16_t atom) override;
-    void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) override;
-    void UnregisterHotKey(FormId form, std::int32_t id) override;
-    NativeHandle HookGadget(FormId form) override;
-    void UnhookGadget(FormId form, NativeHandle previous) override;
 
     void ShellOpen(const std::u16string& file) override;
     void RunCommandLine(const std::u16string& commandLine, int showState) override;

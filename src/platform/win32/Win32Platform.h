@@ -11,7 +11,6 @@
 
 #include <windows.h>
 // Names of the interface that the system header maps to its A/W forms.
-#undef GlobalAddAtom
 #undef GetProfileString
 #undef WriteProfileString
 
@@ -19,7 +18,7 @@
 
 namespace tv::win32 {
 
-class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::ToolTip, public tv::HotKeys, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
+class Win32Platform final : public tv::Session, public tv::Forms, public tv::Gadget, public tv::CommandMenu, public tv::Tray, public tv::Dialogs, public tv::Files, public tv::Profile, public tv::Machine, public tv::Shell {
 public:
     // The roles this object plays for the program.
     Platform Roles();
@@ -114,20 +113,6 @@ public:
     // Tray
     std::uint32_t TrayRecordSize() override;
     bool NotifyIcon(TrayOp op, const TrayRecord& record) override;
-
-    // Tooltip
-    NativeHandle CreateToolTipWindow(FormId owner) override;
-    void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
-
-    // Hot keys and the subclass
-    std::uint16_t GlobalAddAtom(const char* name) override;
-    void GlobalDeleteAtom(std::uint16_t atom) override;
-    void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) override;
-    void UnregisterHotKey(FormId form, std::int32_t id) override;
-    NativeHandle HookGadget(FormId form) override;
-    void UnhookGadget(FormId form, NativeHandle previous) override;
 
     // Start with Windows
     bool StartupShortcutPointsHere() override;

@@ -12,23 +12,24 @@ namespace {
 
 using ToolTipWindow = WindowsTest;
 
+struct TipSearch {
+    HWND gadget;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK VisitTip(HWND window, LPARAM lp) {
+    auto* search = reinterpret_cast<TipSearch*>(lp);
+    wchar_t cls[64] = {};
+    GetClassNameW(window, cls, 64);
+    if (GetWindow(window, GW_OWNER) == search->gadget && std::wcscmp(cls, L"tooltips_class32") == 0)
+        search->found.push_back(window);
+    return TRUE;
+}
+
 // The tooltip windows the gadget owns.
 std::vector<HWND> TipsOf(HWND gadget) {
-    struct Search {
-        HWND gadget;
-        std::vector<HWND> found;
-    } search{gadget, {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            wchar_t cls[64] = {};
-            GetClassNameW(window, cls, 64);
-            if (GetWindow(window, GW_OWNER) == s->gadget && std::wcscmp(cls, L"tooltips_class32") == 0)
-                s->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TipSearch search{gadget, {}};
+    EnumThreadWindows(GetCurrentThreadId(), &VisitTip, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

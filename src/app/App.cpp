@@ -93,9 +93,9 @@ bool App::Form1_Load() {
     LogEvent(*this, LogCode::AppStart);
     P.session.StartupStepDone(13);
     // 14, 15. Hot keys, then the procedure that receives them.
-    RegisterHotKeys(*this);
+    P.hotKeys.RegisterKeys();
     P.session.StartupStepDone(14);
-    HookGadget(*this);
+    P.hotKeys.HookGadget();
     P.session.StartupStepDone(15);
     // 16 to 19.
     S.Dragging = kNotDragging;
@@ -136,8 +136,8 @@ void App::Form1_QueryUnload() {
     // what it commits afterwards could no longer reach the settings: close it
     // first, committing nothing.
     CloseDialogsForExit(*this);
-    UnregisterHotKeys(*this);
-    UnhookGadget(*this);
+    P.hotKeys.UnregisterKeys();
+    P.hotKeys.UnhookGadget();
     SaveSettings(*this);
     P.menu.SetChecked(MenuItem::LK, false);
     LogEvent(*this, LogCode::AppEnd);
@@ -186,7 +186,7 @@ void App::Form1_MouseMove(int button, int shift, int x, int y) { Placement_Mouse
 void App::Form1_MouseUp(int button, int shift, int x, int y) {
     if (Placement_MouseUp(*this, button, shift, x, y)) ShowCommandMenu(*this, MenuOpenedBy::GadgetButton);
 }
-void App::GadgetWndProc(std::uint32_t message, std::uint64_t wParam) { tv::GadgetWndProc(*this, message, wParam); }
+void App::HotKeyPressed(HotKeySlot slot) { GadgetWndProc(*this, slot); }
 void App::TrayIcon_Click(TrayButton button) {
     if (tv::TrayIcon_Click(*this, button)) ShowCommandMenu(*this, MenuOpenedBy::TrayIcon);
 }

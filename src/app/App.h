@@ -29,7 +29,7 @@ struct App final : AppContext, EventSink {
     void Form1_MouseDown(int button, int shift, int x, int y) override;
     void Form1_MouseMove(int button, int shift, int x, int y) override;
     void Form1_MouseUp(int button, int shift, int x, int y) override;
-    void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) override;
+    void HotKeyPressed(HotKeySlot slot) override;
     void Timer1_Timer() override;
     void AnotherStartAsked() override;
     void TrayIcon_Click(TrayButton button) override;

@@ -1,7 +1,6 @@
 #pragma once
 // The program state: one record, zero-filled at start, living until the end.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,8 +21,6 @@ constexpr std::int16_t kNotInHandler = 0, kInHandler = -1;
 enum class DialogKind : std::uint8_t { None = 0, AgingRate = 1, Notice = 2 };
 
 struct State {
-    NativeHandle OldWndProc = 0;
-    NativeHandle TipWnd = 0;
     std::int32_t BattPer = 0;
     std::int32_t OldBattPer = 0;
     std::int32_t BattTime = 0;
@@ -39,9 +36,7 @@ struct State {
     // The key the gadget last saw go down, until it comes up again (0: none):
     // a key whose press went to another window is not the gadget's.
     std::int32_t KeySeenDown = 0;
-    NativeHandle SkinBmp = 0;
     std::int32_t LayerLv = 0;
-    std::array<std::int16_t, 7> HotKeyId{};
     std::int32_t ScrH = 0;
     std::int32_t ScrW = 0;
     std::int16_t AgingRate = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/HotKeys.h"
 #include "platform/Types.h"
 
 namespace tv {
@@ -33,9 +34,9 @@ public:
     virtual void Form1_MouseDown(int button, int shift, int x, int y) = 0;  // button 1 left, 2 right, 4 middle
     virtual void Form1_MouseMove(int button, int shift, int x, int y) = 0;
     virtual void Form1_MouseUp(int button, int shift, int x, int y) = 0;
-    // Called by the subclass procedure for every gadget message before it is
-    // passed on to the previous procedure.
-    virtual void GadgetWndProc(std::uint32_t message, std::uint64_t wParam) = 0;
+    // The hot key of that slot was pressed; the gadget's own procedure gets
+    // the message after this returns.
+    virtual void HotKeyPressed(HotKeySlot slot) = 0;
 
     virtual void Timer1_Timer() = 0;
 

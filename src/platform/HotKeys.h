@@ -2,27 +2,28 @@
 // The global hot keys and the gadget procedure that receives them.
 
 #include <cstdint>
-#include <span>
-#include <string>
-
-#include "platform/Design.h"
-#include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Types.h"
 
 namespace tv {
+
+// The hot keys, by the slot the program's design gives each. All four are
+// taken with the Windows logo key.
+enum class HotKeySlot : std::uint8_t { WinL = 0, WinS = 1, WinN = 2, WinP = 3 };
 
 class HotKeys {
 public:
     virtual ~HotKeys() = default;
 
-    virtual std::uint16_t GlobalAddAtom(const char* name) = 0;          // 0 on failure
-    virtual void GlobalDeleteAtom(std::uint16_t atom) = 0;
-    virtual void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) = 0;
-    virtual void UnregisterHotKey(FormId form, std::int32_t id) = 0;
-    // Puts the program's procedure in front of the window's; returns the previous one.
-    virtual NativeHandle HookGadget(FormId form) = 0;
-    virtual void UnhookGadget(FormId form, NativeHandle previous) = 0;
+    // Takes Win+L, Win+S, Win+N and Win+P for the gadget. A key the system or
+    // another program holds is simply not available.
+    virtual void RegisterKeys() = 0;
+    // Gives Win+L, Win+N and Win+P back; Win+S stays taken until the gadget
+    // window goes.
+    virtual void UnregisterKeys() = 0;
+    // From now on the program hears of a hot key (EventSink::HotKeyPressed)
+    // before the gadget's own procedure gets the message, which it gets all the same.
+    virtual void HookGadget() = 0;
+    // The gadget's own procedure alone again; nothing before the hook.
+    virtual void UnhookGadget() = 0;
 };
 
 }  // namespace tv

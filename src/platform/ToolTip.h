@@ -1,14 +1,7 @@
 #pragma once
 // The tooltip over the gadget.
 
-#include <cstdint>
-#include <span>
 #include <string>
-
-#include "platform/Design.h"
-#include "platform/Events.h"
-#include "platform/PixelBuffer.h"
-#include "platform/Types.h"
 
 namespace tv {
 
@@ -16,10 +9,13 @@ class ToolTip {
 public:
     virtual ~ToolTip() = default;
 
-    virtual NativeHandle CreateToolTipWindow(FormId owner) = 0;          // 0 on failure
-    virtual void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) = 0;      // TTM_ADDTOOL, no text
-    virtual void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) = 0;      // TTM_NEWTOOLRECT
-    virtual void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) = 0;
+    // Puts a tip over the gadget, with no text yet. A tip the system refuses
+    // is simply never shown.
+    virtual void CreateOverGadget() = 0;
+    // The sentence the tip shows from now on, up to its first NUL. The tip
+    // covers the gadget as it is at this call, so a change of view that is
+    // followed by a new text also moves it.
+    virtual void SetText(const std::u16string& text) = 0;
 };
 
 }  // namespace tv

@@ -71,21 +71,11 @@ enum class Rop : std::uint8_t { SrcCopy, SrcAnd, SrcPaint };
 enum class FileError : std::uint8_t { None, NotFound, PermissionDenied, Other };
 
 using FileHandle = std::intptr_t;   // 0 is "no file"
-using NativeHandle = std::uintptr_t;  // opaque to the logic; 0 is none
 
 // WriteFromStart makes sure of the room for a text longer than the file by
 // filling the part past the old end with this byte, and then writes the text
 // from the first byte. A write that stops in between leaves the old text
 // followed by nothing but these bytes: no line end, nothing that reads as a line.
 constexpr char kReservedFill = ' ';
-
-// Values the program passes to the system; fixed by the program's design.
-namespace win {
-constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
-constexpr std::uint32_t WM_HOTKEY = 0x0312;
-constexpr std::uint32_t MOD_WIN = 0x0008;
-constexpr std::uint32_t TTF_SUBCLASS = 0x10;
-constexpr std::uint32_t TTS_STYLE = 0x80000003;  // WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP
-}  // namespace win
 
 }  // namespace tv

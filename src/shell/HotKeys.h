@@ -1,13 +1,10 @@
 #pragma once
-#include <cstdint>
+#include "platform/HotKeys.h"
 
 namespace tv {
 struct AppContext;
 
-void RegisterHotKeys(AppContext& app);
-void UnregisterHotKeys(AppContext& app);
-void HookGadget(AppContext& app);
-void UnhookGadget(AppContext& app);
-void GadgetWndProc(AppContext& app, std::uint32_t message, std::uint64_t wParam);
+// What the hot key of that slot does, once the platform has delivered it.
+void GadgetWndProc(AppContext& app, HotKeySlot slot);
 
 }  // namespace tv

@@ -41,8 +41,8 @@ TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     ASSERT_TRUE(g.Seen().shape.has_value());
     EXPECT_EQ(g.Seen().shape->first, (Rect{0, 0, 102, 22}));
     EXPECT_EQ(g.Seen().shape->second, (Rect{1, 22, 100, 1}));
-    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 23}));
-    EXPECT_EQ(g.fp.tip.text, u"バッテリー使用中: 54% (残り時間 1:23)");
+    EXPECT_EQ(g.fp.tip.seen().over, (Rect{0, 0, 102, 23}));
+    EXPECT_EQ(g.fp.tip.seen().text, u"バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_EQ(g.Seen().presents, refreshes + 1);
 }
 
@@ -54,7 +54,7 @@ TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     PublishStatus(g.app, RedrawGadget(g.app));
     EXPECT_EQ(g.Form1().rect.height, 180);
     EXPECT_EQ(g.Seen().shape, region);
-    EXPECT_EQ(g.fp.tip.rect, (Rect{0, 0, 102, 12}));
+    EXPECT_EQ(g.fp.tip.seen().over, (Rect{0, 0, 102, 12}));
     EXPECT_EQ(g.Seen().presents, refreshes + 1);
 }
 
@@ -66,7 +66,7 @@ TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     EXPECT_EQ(g.app.S.GaugeLv, -1);
     EXPECT_EQ(g.app.S.TrayTip, std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.Seen().presents, refreshes);
-    EXPECT_EQ(g.fp.tip.text, u"バッテリーが見つかりません。");
+    EXPECT_EQ(g.fp.tip.seen().text, u"バッテリーが見つかりません。");
 }
 
 // --- Skins ------------------------------------------------------------------

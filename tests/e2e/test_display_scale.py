@@ -5,7 +5,7 @@ all follow."""
 
 import harness
 import shell_checks as sc
-from gadget_checks import double_click, rendered, render_args, wait_for_picture, wait_for_size
+from gadget_checks import double_click, rendered, render_args, shown_tooltip, wait_for_picture, wait_for_size
 
 AWAY = (600, 500)
 AGING_TITLE = "Tavolen - バッテリー老化率の設定"
@@ -64,6 +64,12 @@ def views_are_whole_blocks_of_the_design(s, dpi):
     wait_for_picture(s, (0, 0) + two, upscale(rendered(s, *status, 2), k), desktop,
                      what="the two-row view in %dx%d blocks" % (k, k))
     s.screenshot("two-row", (0, 0, two[0] + 20, two[1] + 20))
+
+    # The tip covers the gadget in its blocks: the second row, below the
+    # design's 23 pixels, shows the status sentence too.
+    s.move_mouse(50 * k, 20 * k)
+    tip = s.wait_until(lambda: shown_tooltip(s, window["pid"]), 10, "the tooltip over the second row")
+    assert tip["text"].startswith("バッテリー使用中: 54% "), tip
 
 
 def drag_follows_the_mouse_and_snaps_flush(s, dpi):

@@ -68,7 +68,7 @@ TEST_F(EnglishTest, TooltipAndTrayTipSayTheStatusInEnglish) {
         g.fp.machine.SetPower(c.ac, c.percent, c.seconds);
         g.Start();
         g.app.MenuClick(MenuItem::Zyou);
-        EXPECT_EQ(Utf8(g.fp.tip.text), c.tip);
+        EXPECT_EQ(Utf8(g.fp.tip.seen().text), c.tip);
         EXPECT_EQ(Utf8(g.fp.tray.seen().tip), c.tip);
     }
 }

@@ -1,4 +1,5 @@
 // The shutdown sequence, reached by any close request of the gadget window.
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,9 +21,8 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     g.fp.journal.Clear();
     g.fp.forms.CloseForm(FormId::Form1);
     ExpectSubsequence(g.fp.journal.calls, {{"CloseForm", {"Form1"}},
-                                   {"UnregisterHotKey", {"Form1"}},
-                                   {"GlobalDeleteAtom", {}},
-                                   {"UnhookGadget", {"Form1", "20816"}},
+                                   {"UnregisterKeys", {}},
+                                   {"UnhookGadget", {}},
                                    {"WriteValue", {"BCONF", "LAFTER", "*"}},
                                    {"SetChecked", {"LK", "false"}},
                                    {"WriteFromStart", {}},
@@ -34,8 +34,8 @@ TEST(Shutdown, SavesTheSettingsThenFinishesTheLogThenClosesTheMenuWindow) {
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes,
               "05-01-2016 12:34:56,DC, 54,App End\r\n05-01-2016 12:34:56,DC, 54,App Start\r\n");
     EXPECT_EQ(g.fp.files.OpenCount(), 0u);
-    EXPECT_TRUE(g.fp.atoms.empty());
-    EXPECT_FALSE(g.fp.hooked);
+    EXPECT_EQ(g.fp.hotKeys.seen().registered, std::set<HotKeySlot>{HotKeySlot::WinS});  // until Form1 goes
+    EXPECT_FALSE(g.fp.hotKeys.seen().hooked);
 
     // Write-at-exit was unchecked only for the last line: the next start has it again.
     test::Gadget next;

@@ -36,13 +36,13 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
     ExpectSubsequence(g.fp.journal.calls, {{"CreateMenuWindow", {}},
                                    {"SetChecked", {"BL", "true"}},
                                    {"SetFormWidth", {"Form1", "1530"}},
-                                   {"CreateToolTipWindow", {"Form1"}},
-                                   {"ToolTipUpdateText", {}},
+                                   {"CreateOverGadget", {}},
+                                   {"SetText", {}},
                                    {"OpenForReadWrite", {"C:\\Tools\\tv.log"}},
                                    {"SetEnabled", {"PcLock", "true"}},
                                    {"WriteFromStart", {}},
-                                   {"RegisterHotKey", {"Form1"}},
-                                   {"HookGadget", {"Form1"}},
+                                   {"RegisterKeys", {}},
+                                   {"HookGadget", {}},
                                    {"SetTopmost", {"Form1"}},
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
@@ -70,7 +70,7 @@ TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
         EXPECT_EQ(r.width, c.width) << c.tpp;
         EXPECT_EQ(r.height, 180) << c.tpp;
         EXPECT_EQ(g.fp.forms.ClientArea(FormId::Form1).w, 102) << c.tpp;
-        EXPECT_EQ(g.fp.tip.rect, g.fp.forms.ClientArea(FormId::Form1)) << c.tpp;  // the tip covers the window
+        EXPECT_EQ(g.fp.tip.seen().over, g.fp.forms.ClientArea(FormId::Form1)) << c.tpp;  // the tip covers the window
     }
 }
 

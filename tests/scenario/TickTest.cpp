@@ -19,7 +19,7 @@ TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     g.fp.machine.in.power.secondsLeft = 4000;  // the remaining time alone is no change
     g.Tick();
     EXPECT_EQ(g.app.S.BattTime, 4000);
-    EXPECT_EQ(Utf8(g.fp.tip.text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
+    EXPECT_EQ(Utf8(g.fp.tip.seen().text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
     EXPECT_EQ(g.app.S.LogBuf, logBefore);
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
@@ -37,7 +37,7 @@ TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     EXPECT_EQ(g.app.S.OldBattPer, 14);
     EXPECT_EQ(g.app.S.BattPer, 15);
     // Drawn (the tip carries the new value), repainted and logged.
-    EXPECT_NE(Utf8(g.fp.tip.text).find(" 15%"), std::string::npos) << Utf8(g.fp.tip.text);
+    EXPECT_NE(Utf8(g.fp.tip.seen().text).find(" 15%"), std::string::npos) << Utf8(g.fp.tip.seen().text);
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
     EXPECT_EQ(Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
@@ -65,7 +65,7 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
         const int refreshes = g.fp.gadget.seen().presents;
         g.fp.machine.SetPower(c.ac1, c.per1, c.seconds1);
         g.Tick();
-        EXPECT_EQ(Utf8(g.fp.tip.text), c.tip) << c.name;
+        EXPECT_EQ(Utf8(g.fp.tip.seen().text), c.tip) << c.name;
         EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << c.name;
         const std::string expectedLog = (c.logLine ? c.logLine : "") + Utf8(logBefore);
         EXPECT_EQ(Utf8(g.app.S.LogBuf), expectedLog) << c.name;
@@ -91,7 +91,7 @@ TEST(Tick, InTrayModeSendsTheNewTipWhenTheLineStatusChanges) {
     // Out of tray mode the shell is left alone, whatever it still shows.
     g.Mark(MenuItem::Zyou, false);
     EXPECT_EQ(trayTip(g, 0), "AC 電源使用中: 54%");
-    EXPECT_EQ(Utf8(g.fp.tip.text), onBattery);
+    EXPECT_EQ(Utf8(g.fp.tip.seen().text), onBattery);
 }
 
 TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {

@@ -9,12 +9,6 @@ namespace {
 
 using GadgetWindow = WindowsTest;
 
-// A place on the screen and a size in sprite pixels of k device pixels each.
-void PutGadget(Win32Platform& platform, int x, int y, int w, int h, int k = 1) {
-    platform.Roles().forms.HideForm(FormId::Form1);  // the placement kept until then goes onto the window first
-    MoveWindow(platform.Hwnd(FormId::Form1), x, y, w * k, h * k, FALSE);
-}
-
 TEST_F(GadgetWindow, IsABorderlessToolWindowKeptOffTheTaskbar) {
     const LONG_PTR style = GetWindowLongPtrW(Gadget(), GWL_STYLE);
     EXPECT_TRUE(style & WS_POPUP);
@@ -170,8 +164,7 @@ TEST_F(GadgetWindow, PresentsOnScreenWhenRefreshed) {
 // The tooltip, owned by the gadget and topmost itself, exists before the gadget
 // is made topmost; the gadget must still end up topmost.
 TEST_F(GadgetWindow, IsTopmostAboveOtherWindowsWithItsTooltip) {
-    const NativeHandle tip = platform->CreateToolTipWindow(FormId::Form1);
-    platform->ToolTipAddTool(tip, FormId::Form1, Rect{0, 0, 102, 24});
+    platform->Roles().tip.CreateOverGadget();
     platform->Roles().forms.SetTopmost(FormId::Form1);
     platform->Roles().forms.ShowForm(FormId::Form1);
     DrainMessages();
@@ -283,24 +276,6 @@ TEST_F(GadgetWindow, MessageLoopEndsOnlyWithTheLastWindow) {
     EXPECT_FALSE(DrainMessages());
     platform->Roles().forms.DestroyForm(FormId::Form1);
     EXPECT_TRUE(DrainMessages());
-}
-
-TEST_F(GadgetWindow, SubclassSeesEveryMessageAndPassesItOn) {
-    sink.recordGadgetMessages = true;
-    const auto own = static_cast<NativeHandle>(GetWindowLongPtrW(Gadget(), GWLP_WNDPROC));
-    const NativeHandle previous = platform->HookGadget(FormId::Form1);
-    EXPECT_EQ(previous, own);
-
-    SendMessageW(Gadget(), WM_HOTKEY, static_cast<WPARAM>(static_cast<std::int32_t>(-16384)), 0);
-    SendMessageW(Gadget(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 3));
-    const std::vector<std::string> hooked{"GadgetWndProc 786 -16384", "GadgetWndProc 513 1", "MouseDown 1 0 2 3"};
-    EXPECT_EQ(sink.events, hooked);
-
-    platform->UnhookGadget(FormId::Form1, previous);
-    EXPECT_EQ(static_cast<NativeHandle>(GetWindowLongPtrW(Gadget(), GWLP_WNDPROC)), own);
-    sink.events.clear();
-    SendMessageW(Gadget(), WM_HOTKEY, 1, 0);
-    EXPECT_TRUE(sink.events.empty());
 }
 
 TEST_F(GadgetWindow, SecondPlatformSeesTheRunningInstance) {

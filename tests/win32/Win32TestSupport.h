@@ -69,7 +69,7 @@ public:
     void Form1_MouseDown(int, int, int, int) override {}
     void Form1_MouseMove(int, int, int, int) override {}
     void Form1_MouseUp(int, int, int, int) override {}
-    void GadgetWndProc(std::uint32_t, std::uint64_t) override {}
+    void HotKeyPressed(HotKeySlot) override {}
     void Timer1_Timer() override {}
     void TrayIcon_Click(TrayButton) override {}
     void MenuClick(MenuItem) override {}

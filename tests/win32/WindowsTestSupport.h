@@ -14,7 +14,6 @@ namespace tv::win32::test {
 
 struct RecordingSink final : EventSink {
     std::vector<std::string> events;
-    bool recordGadgetMessages = false;
 
     void Add(std::string e) { events.push_back(std::move(e)); }
     static std::string N(long long v) { return std::to_string(v); }
@@ -27,9 +26,7 @@ struct RecordingSink final : EventSink {
     void Form1_MouseDown(int b, int s, int x, int y) override { Add("MouseDown " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseMove(int b, int s, int x, int y) override { Add("MouseMove " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
     void Form1_MouseUp(int b, int s, int x, int y) override { Add("MouseUp " + N(b) + " " + N(s) + " " + N(x) + " " + N(y)); }
-    void GadgetWndProc(std::uint32_t m, std::uint64_t w) override {
-        if (recordGadgetMessages) Add("GadgetWndProc " + N(m) + " " + N(static_cast<std::int32_t>(w)));  // compared as 32 bits
-    }
+    void HotKeyPressed(HotKeySlot slot) override { Add("HotKey " + N(static_cast<int>(slot))); }
     void Timer1_Timer() override { Add("Timer1"); }
     void TrayIcon_Click(TrayButton b) override { Add(b == TrayButton::Left ? "Tray left" : "Tray right"); }
     void MenuClick(MenuItem item) override { Add("MenuClick " + N(static_cast<int>(item))); }
@@ -56,6 +53,12 @@ inline bool DrainMessages() {
         DispatchMessageW(&msg);
     }
     return quit;
+}
+
+// A place on the screen and a size in sprite pixels of k device pixels each.
+inline void PutGadget(Win32Platform& platform, int x, int y, int w, int h, int k = 1) {
+    platform.Roles().forms.HideForm(FormId::Form1);  // the placement kept until then goes onto the window first
+    MoveWindow(platform.Hwnd(FormId::Form1), x, y, w * k, h * k, FALSE);
 }
 
 class WindowsTest : public ::testing::Test {

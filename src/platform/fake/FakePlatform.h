@@ -14,24 +14,19 @@
 #include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakeForms.h"
 #include "platform/fake/FakeGadget.h"
+#include "platform/fake/FakeHotKeys.h"
 #include "platform/fake/FakeMachine.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeText.h"
+#include "platform/fake/FakeToolTip.h"
 #include "platform/fake/FakeTray.h"
 #include "platform/fake/Journal.h"
 
 namespace tv::fake {
 
-struct FakeToolTip {
-    bool created = false, hasTool = false;
-    FormId owner = FormId::Form1;
-    Rect rect{};
-    std::u16string text;
-};
-
-class FakePlatform final : public tv::ToolTip, public tv::HotKeys {
+class FakePlatform final {
 public:
     FakePlatform();
     // Its fakes hold references to the journal and to each other.
@@ -57,25 +52,8 @@ public:
     FakeShell shell{journal, files};
 
     bool formsRefused = false;      // a dialog gets no window, as when the system refuses one
-    FakeToolTip tip;
-    std::uint16_t nextAtom = 0xC000;
-    std::map<std::uint16_t, std::string> atoms;                              // live atoms by value
-    std::map<std::int32_t, std::pair<std::uint32_t, std::uint32_t>> hotKeys;  // id: modifiers, key
-    NativeHandle hookedPrevious = 0x5150;
-    bool hooked = false;                    // the program's procedure is in front of the gadget's
-    NativeHandle restoredProc = 0;          // what the unhook put back
-
-    NativeHandle CreateToolTipWindow(FormId owner) override;
-    void ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) override;
-    void ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) override;
-
-    std::uint16_t GlobalAddAtom(const char* name) override;
-    void GlobalDeleteAtom(std::uint16_t atom) override;
-    void RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) override;
-    void UnregisterHotKey(FormId form, std::int32_t id) override;
-    NativeHandle HookGadget(FormId form) override;
-    void UnhookGadget(FormId form, NativeHandle previous) override;
+    FakeToolTip tip{journal, [this] { return forms.ClientArea(FormId::Form1); }};
+    FakeHotKeys hotKeys{journal, session.Sink()};
 
 private:
     // The menu window Form2, made by the command menu.

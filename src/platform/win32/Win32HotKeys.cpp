@@ -7,6 +7,22 @@ namespace tv::win32 {
 
 namespace {
 
+struct KeyRow {
+    HotKeySlot slot;
+    const char* atomName;  // nullptr: the slot keeps identifier 0
+    UINT vk;
+};
+
+// Win+S has no atom: it is registered under identifier 0 and is not given
+// back at exit, so it stays taken until the gadget window goes. A failed atom
+// leaves 0 in its slot too, and that key then shares Win+S's identifier.
+constexpr KeyRow kKeys[] = {
+    {HotKeySlot::WinL, "HOTKEY1", 'L'},
+    {HotKeySlot::WinS, nullptr, 'S'},
+    {HotKeySlot::WinN, "HOTKEY3", 'N'},
+    {HotKeySlot::WinP, "HOTKEY4", 'P'},
+};
+
 // The gadget's own user data points to its window object; the subclass finds
 // its owner in the slot the gadget's class keeps for it.
 HotKeys* SubclassOwner(HWND window) {
@@ -21,41 +37,57 @@ bool SetSubclassOwner(HWND window, HotKeys* owner) {
 
 }  // namespace
 
-std::uint16_t HotKeys::AddAtom(const char* name) {
-    return name ? static_cast<std::uint16_t>(GlobalAddAtomA(name) & 0xFFFF) : 0;
+// An atom is kept in a signed 16-bit slot and widened with its sign wherever
+// it meets the window system (a string atom, 0xC000 or above, becomes a
+// negative identifier), so registration and dispatch agree.
+void HotKeys::RegisterKeys() {
+    for (const KeyRow& row : kKeys)
+        if (row.atomName)
+            ids_[static_cast<std::size_t>(row.slot)] = static_cast<std::int16_t>(GlobalAddAtomA(row.atomName) & 0xFFFF);
+    HWND gadget = forms_.Hwnd(FormId::Form1);
+    if (!gadget) return;
+    for (const KeyRow& row : kKeys) RegisterHotKey(gadget, Widened(row.slot), MOD_WIN, row.vk);
 }
 
-void HotKeys::DeleteAtom(std::uint16_t atom) { ::GlobalDeleteAtom(atom); }
-
-void HotKeys::Register(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) {
-    if (HWND window = forms_.Hwnd(form)) ::RegisterHotKey(window, id, modifiers, vk);
+void HotKeys::UnregisterKeys() {
+    HWND gadget = forms_.Hwnd(FormId::Form1);
+    for (const KeyRow& row : kKeys)
+        if (row.atomName && gadget) UnregisterHotKey(gadget, Widened(row.slot));
+    for (const KeyRow& row : kKeys)
+        if (row.atomName) GlobalDeleteAtom(static_cast<ATOM>(Widened(row.slot)));
 }
 
-void HotKeys::Unregister(FormId form, std::int32_t id) {
-    if (HWND window = forms_.Hwnd(form)) ::UnregisterHotKey(window, id);
+// The identifier comes in the low 32 bits, whichever way the upper half was
+// filled; the first slot registered under it is the key.
+void HotKeys::Deliver(WPARAM id) const {
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(id));
+    for (const KeyRow& row : kKeys) {
+        if (Widened(row.slot) != low) continue;
+        if (EventSink* sink = forms_.Sink()) sink->HotKeyPressed(row.slot);
+        return;
+    }
 }
 
 LRESULT CALLBACK HotKeys::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    HotKeys* self = SubclassOwner(window);
+    const HotKeys* self = SubclassOwner(window);
     if (!self || !self->previous_) return DefWindowProcW(window, message, wParam, lParam);
     WNDPROC previous = self->previous_;
-    if (EventSink* sink = self->forms_.Sink()) sink->GadgetWndProc(message, static_cast<std::uint64_t>(wParam));
+    if (message == WM_HOTKEY) self->Deliver(wParam);
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
-NativeHandle HotKeys::Hook(FormId form) {
-    HWND window = forms_.Hwnd(form);
-    if (!window || form != FormId::Form1 || previous_) return reinterpret_cast<NativeHandle>(previous_);
-    if (!SetSubclassOwner(window, this)) return 0;
+void HotKeys::HookGadget() {
+    HWND window = forms_.Hwnd(FormId::Form1);
+    if (!window || previous_) return;
+    if (!SetSubclassOwner(window, this)) return;
     previous_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc));
-    return reinterpret_cast<NativeHandle>(previous_);
 }
 
-void HotKeys::Unhook(FormId form, NativeHandle previous) {
-    HWND window = forms_.Hwnd(form);
-    if (!window || !previous) return;
-    SetWindowLongPtrW(window, GWLP_WNDPROC, static_cast<LONG_PTR>(previous));
+void HotKeys::UnhookGadget() {
+    HWND window = forms_.Hwnd(FormId::Form1);
+    if (!window || !previous_) return;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
     SetSubclassOwner(window, nullptr);
     previous_ = nullptr;
 }

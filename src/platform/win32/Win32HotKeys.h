@@ -1,30 +1,35 @@
 #pragma once
 // The global hot keys with their atoms, and the subclass procedure that
-// shows the program every gadget message before the gadget's own procedure.
+// shows the program the gadget's hot keys before the gadget's own procedure.
+
+#include <array>
+#include <cstdint>
 
 #include "platform/win32/Win32Forms.h"
 
 namespace tv::win32 {
 
-class HotKeys {
+class HotKeys final : public tv::HotKeys {
 public:
     explicit HotKeys(Forms& forms) : forms_(forms) {}
     HotKeys(const HotKeys&) = delete;
     HotKeys& operator=(const HotKeys&) = delete;
 
-    std::uint16_t AddAtom(const char* name);
-    void DeleteAtom(std::uint16_t atom);
-    void Register(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk);
-    void Unregister(FormId form, std::int32_t id);
-    // Returns the procedure ours was put in front of.
-    NativeHandle Hook(FormId form);
-    void Unhook(FormId form, NativeHandle previous);
+    void RegisterKeys() override;
+    void UnregisterKeys() override;
+    void HookGadget() override;
+    void UnhookGadget() override;
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The identifier a slot is registered under, as the system passes it back.
+    std::int32_t Widened(HotKeySlot slot) const { return ids_[static_cast<std::size_t>(slot)]; }
+    void Deliver(WPARAM id) const;
 
     Forms& forms_;
-    WNDPROC previous_ = nullptr;
+    // One signed 16-bit identifier a slot, 0 until an atom is added.
+    std::array<std::int16_t, 4> ids_{};
+    WNDPROC previous_ = nullptr;   // the gadget's own procedure while ours is in front
 };
 
 }  // namespace tv::win32

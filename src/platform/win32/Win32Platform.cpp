@@ -64,34 +64,6 @@ void Win32Platform::ObserveStartupSteps(void (*observer)(int step, void* context
     backend_->session.ObserveStartupSteps(observer, context);
 }
 
-// --- Process, instance, system -------------------------------------------------------
-
-
-
-// --- Tooltip -------------------------------------------------------------------------
-
-NativeHandle Win32Platform::CreateToolTipWindow(FormId owner) { return backend_->toolTip.Create(owner); }
-void Win32Platform::ToolTipAddTool(NativeHandle tip, FormId owner, Rect client) {
-    backend_->toolTip.AddTool(tip, owner, client);
-}
-void Win32Platform::ToolTipNewRect(NativeHandle tip, FormId owner, Rect client) {
-    backend_->toolTip.NewRect(tip, owner, client);
-}
-void Win32Platform::ToolTipUpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) {
-    backend_->toolTip.UpdateText(tip, owner, client, text);
-}
-
-// --- Hot keys and the subclass -------------------------------------------------------
-
-std::uint16_t Win32Platform::GlobalAddAtom(const char* name) { return backend_->hotKeys.AddAtom(name); }
-void Win32Platform::GlobalDeleteAtom(std::uint16_t atom) { backend_->hotKeys.DeleteAtom(atom); }
-void Win32Platform::RegisterHotKey(FormId form, std::int32_t id, std::uint32_t modifiers, std::uint32_t vk) {
-    backend_->hotKeys.Register(form, id, modifiers, vk);
-}
-void Win32Platform::UnregisterHotKey(FormId form, std::int32_t id) { backend_->hotKeys.Unregister(form, id); }
-NativeHandle Win32Platform::HookGadget(FormId form) { return backend_->hotKeys.Hook(form); }
-void Win32Platform::UnhookGadget(FormId form, NativeHandle previous) { backend_->hotKeys.Unhook(form, previous); }
-
 Platform Win32Platform::Roles() {
     // One role a line, each the object that plays it.
     return Platform{
@@ -105,9 +77,9 @@ Platform Win32Platform::Roles() {
 
         .tray = backend_->tray,
 
-        .tip = *this,
+        .tip = backend_->toolTip,
 
-        .hotKeys = *this,
+        .hotKeys = backend_->hotKeys,
 
         .dialogs = backend_->dialogs,
 

@@ -44,38 +44,33 @@ void ToolTip::Prepare() {
     if (!commonControlsReady_) commonControlsReady_ = LoadCommonControls();
 }
 
-NativeHandle ToolTip::Create(FormId owner) {
+// The tool is a rectangle of the gadget, not the window: the tip watches the
+// gadget's mouse messages itself, and the gadget has exactly one tool.
+void ToolTip::CreateOverGadget() {
     // The tooltip class is registered by the common controls, which need one call first.
     Prepare();
-    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, forms_.Hwnd(owner),
-                               nullptr, forms_.Instance(), nullptr);
-    return reinterpret_cast<NativeHandle>(tip);
+    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, forms_.Hwnd(FormId::Form1),
+                           nullptr, forms_.Instance(), nullptr);
+    Send(TTM_ADDTOOLW, nullptr);
 }
 
-// The rectangle comes in the owner's pixels, the gadget's sprite pixels.
-void ToolTip::Send(NativeHandle tip, UINT message, FormId owner, Rect client, wchar_t* text) {
-    if (!tip) return;
-    lastTip_ = tip;
-    lastOwner_ = owner;
-    lastRect_ = client;
-    TTTOOLINFOW ti = ToolInfo(forms_.Hwnd(owner), forms_.Instance(), forms_.ToDevice(owner, client), text);
-    SendMessageW(reinterpret_cast<HWND>(tip), message, 0, reinterpret_cast<LPARAM>(&ti));
+// The rectangle is the gadget's client area as the forms answer for it now
+// (its kept size before it is first shown), on the device.
+void ToolTip::Send(UINT message, wchar_t* text) {
+    if (!tip_) return;
+    const Rect client = forms_.ToDevice(FormId::Form1, forms_.ClientArea(FormId::Form1));
+    TTTOOLINFOW ti = ToolInfo(forms_.Hwnd(FormId::Form1), forms_.Instance(), client, text);
+    SendMessageW(tip_, message, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
-void ToolTip::AddTool(NativeHandle tip, FormId owner, Rect client) { Send(tip, TTM_ADDTOOLW, owner, client, nullptr); }
+void ToolTip::Rescale() { Send(TTM_NEWTOOLRECTW, nullptr); }
 
-void ToolTip::NewRect(NativeHandle tip, FormId owner, Rect client) {
-    Send(tip, TTM_NEWTOOLRECTW, owner, client, nullptr);
-}
-
-void ToolTip::Rescale() {
-    if (lastTip_) NewRect(lastTip_, lastOwner_, lastRect_);
-}
-
-void ToolTip::UpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text) {
+// The rectangle is renewed with each text, so a change of view also moves the tool.
+void ToolTip::SetText(const std::u16string& text) {
     std::wstring copy = ToWide(text);   // the record wants a writable pointer
-    Send(tip, TTM_UPDATETIPTEXTW, owner, client, copy.data());
+    Send(TTM_NEWTOOLRECTW, nullptr);
+    Send(TTM_UPDATETIPTEXTW, copy.data());
 }
 
 }  // namespace tv::win32

@@ -1,12 +1,12 @@
 #pragma once
-// The gadget's tooltip. The tip window belongs to the window it is created
-// for, which takes it down with it.
+// The gadget's tooltip. The tip window belongs to the gadget, which takes it
+// down with it.
 
 #include "platform/win32/Win32Forms.h"
 
 namespace tv::win32 {
 
-class ToolTip {
+class ToolTip final : public tv::ToolTip {
 public:
     explicit ToolTip(Forms& forms) : forms_(forms) {}
     ToolTip(const ToolTip&) = delete;
@@ -16,20 +16,16 @@ public:
     // the order of a program that imports them. Under Wine that order mostly
     // leaves the X11 driver's heap 136 KiB smaller.
     void Prepare();
-    NativeHandle Create(FormId owner);
-    void AddTool(NativeHandle tip, FormId owner, Rect client);
-    void NewRect(NativeHandle tip, FormId owner, Rect client);
-    void UpdateText(NativeHandle tip, FormId owner, Rect client, const std::u16string& text);
-    // The tool's rectangle again, at the owner's new scale.
+    void CreateOverGadget() override;
+    void SetText(const std::u16string& text) override;
+    // The tool's rectangle again, at the gadget's new scale.
     void Rescale();
 
 private:
-    void Send(NativeHandle tip, UINT message, FormId owner, Rect client, wchar_t* text);
+    void Send(UINT message, wchar_t* text);
 
     Forms& forms_;
-    NativeHandle lastTip_ = 0;   // the tool last given a rectangle, in the owner's pixels
-    FormId lastOwner_ = FormId::Form1;
-    Rect lastRect_{};
+    HWND tip_ = nullptr;   // null before the creation and when it failed
     bool commonControlsReady_ = false;
 };
 

@@ -64,6 +64,7 @@ constexpr MenuRow kRows[] = {
     {MenuItem::Ber5, MenuItem::Menu, u"-", kOn, kShown, nullptr},
     {MenuItem::ReadmeOpen, MenuItem::Menu, u"Readme.txt ファイルを開く(&H)", kOn, kShown, &ReadmeOpen_Click},
     {MenuItem::LogOpen, MenuItem::Menu, u"Tv.log ファイルを開く(&L)", kOn, kShown, &LogOpen_Click},
+    {MenuItem::LogChart, MenuItem::Menu, u"電源ログのグラフ(&R)", kOn, kShown, &LogChart_Click},
     {MenuItem::Bar1, MenuItem::Menu, u"-", kOn, kShown, nullptr},
     {MenuItem::OfSite, MenuItem::Menu, u"オフィシャルサイトへ(&O)", kOn, kShown, &OfSite_Click},
     {MenuItem::Ver, MenuItem::Menu, u"バージョン情報(&V)...", kOn, kShown, &ShowVersionDialog},
@@ -117,5 +118,8 @@ void Menu_Click(AppContext& app, MenuItem item) {
 }
 
 void IColor_Click(AppContext& app) { PublishStatus(app, ToggleUserSkin(app)); }
+
+// Only the program runs the menu, and the chart's window state is its own.
+void LogChart_Click(AppContext& app) { OpenLogChartWindow(app, static_cast<App&>(app).Chart); }
 
 }  // namespace tv

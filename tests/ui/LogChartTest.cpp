@@ -158,6 +158,17 @@ TEST(LogChart, ShowsANewLineAtTheNextRead) {
     EXPECT_EQ(after.At(x, 100), kVgaPalette[Navy]);
 }
 
+// The tick that logs a change draws the chart in the same second: the new
+// value shows in the last column at once, on mains with its band.
+TEST(LogChart, ALineLoggedNowShowsInTheLastColumn) {
+    const std::u16string log = u"05-01-2016 12:34:56,AC, 20,Logging\r\n" + std::u16string(kDischarge);
+    const PixelBuffer out = Drawn(log);
+    const int x = kLogChartWidth - 21, y0 = 216;
+    EXPECT_EQ(out.At(x, y0 - 40), kVgaPalette[Red]);
+    EXPECT_EQ(out.At(x, 100), kVgaPalette[Navy]);
+    EXPECT_NE(out.At(x - 1, 100), kVgaPalette[Navy]);
+}
+
 TEST(LogChart, ArrowKeysShowTheDayBeforeAndEndComesBack) {
     LogChart chart;
     ReadLogChart(chart, kMainsAndGap);

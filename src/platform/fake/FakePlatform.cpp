@@ -564,6 +564,8 @@ Platform FakePlatform::Roles() {
         .machine = *this,
 
         .shell = *this,
+
+        .chart = chart,
     };
 }
 

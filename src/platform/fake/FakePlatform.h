@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeLogChartWindow.h"
 #include "platform/fake/FakeText.h"
 #include "platform/fake/Journal.h"
 
@@ -84,6 +85,7 @@ public:
 
     // --- Arranged by the test -------------------------------------------------
     Journal journal;  // what the program asked of the machine, in order
+    FakeLogChartWindow chart{journal};
     EventSink* sink = nullptr;
 
     bool anotherInstance = false;

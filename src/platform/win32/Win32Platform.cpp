@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Forms.h"
 #include "platform/win32/Win32GadgetWindow.h"
 #include "platform/win32/Win32HotKeys.h"
+#include "platform/win32/Win32LogChartWindow.h"
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32SkinBitmap.h"
@@ -34,6 +35,7 @@ struct Win32Platform::Backend {
     win32::Dialogs dialogs;
     win32::Files files;
     win32::Profile profile;
+    win32::LogChartWindow chart{forms};
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
@@ -288,6 +290,8 @@ Platform Win32Platform::Roles() {
         .machine = *this,
 
         .shell = *this,
+
+        .chart = backend_->chart,
     };
 }
 

@@ -89,5 +89,23 @@ TEST_F(LogChartWindow, ReportsItsKeysAndTheCloseBox) {
     EXPECT_EQ(ChartHwnd(), nullptr);
 }
 
+// Moved onto a monitor of another DPI: the inside follows the scale for it,
+// and the program is asked for the picture at that scale.
+TEST_F(LogChartWindow, TakesTheScaleOfANewDpi) {
+    tv::LogChartWindow& chart = Chart();
+    ASSERT_TRUE(chart.OpenLogChart(u"Tavolen", 536, 234));
+    HWND window = ChartHwnd();
+    RECT suggested{10, 20, 1200, 600};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(chart.LogChartScale(), 2);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 1072);
+    EXPECT_EQ(client.bottom, 468);
+    DrainMessages();
+    EXPECT_EQ(sink.events, std::vector<std::string>{"LogChartRescaled"});
+    chart.CloseLogChart();
+}
+
 }  // namespace
 }  // namespace tv::win32::test

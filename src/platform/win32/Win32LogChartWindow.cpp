@@ -85,8 +85,19 @@ void LogChartWindow::FitToScale(int dpi, const RECT* suggested) {
     RECT outer{0, 0, width_ * scale_, height_ * scale_};
     AdjustWindowRectForDpi(outer, kStyle, kExStyle, dpi);
     const int x = suggested ? suggested->left : 0, y = suggested ? suggested->top : 0;
-    SetWindowPos(window_, nullptr, x, y, outer.right - outer.left, outer.bottom - outer.top,
+    outer_ = SIZE{outer.right - outer.left, outer.bottom - outer.top};
+    SetWindowPos(window_, nullptr, x, y, outer_.cx, outer_.cy,
                  (suggested ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame is not drawn at the new DPI yet (Windows before 10
+    // 1703 without non-client scaling), the inside comes out another size:
+    // the frame as it is drawn makes up the difference.
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const int dw = width_ * scale_ - client.right, dh = height_ * scale_ - client.bottom;
+    if (dw != 0 || dh != 0) {
+        outer_ = SIZE{outer_.cx + dw, outer_.cy + dh};
+        SetWindowPos(window_, nullptr, 0, 0, outer_.cx, outer_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT LogChartWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -96,6 +107,15 @@ LRESULT LogChartWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_KEYDOWN:
         if (sink) sink->LogChart_KeyDown(static_cast<int>(wParam));
+        return 0;
+    case WM_GETMINMAXINFO:
+        // The system holds a window to the screen's size plus its frame; the
+        // picture keeps its whole pixels on a screen smaller than it.
+        if (window == window_ && outer_.cx > 0) {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer_.cx);
+            limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer_.cy);
+        }
         return 0;
     case WM_ERASEBKGND:
         return 1;

@@ -32,6 +32,7 @@ private:
     HWND window_ = nullptr;  // destroyed with this object at the latest
     int width_ = 0, height_ = 0;  // the inside in design pixels
     int scale_ = 1;
+    SIZE outer_{};  // the outer size that gives the inside its size
     PixelBuffer picture_;
     bool classReady_ = false;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "resources/Texts.h"
 #include "ui/LogChart.h"
 
 namespace {
@@ -34,7 +35,7 @@ void BM_LogChartReadAndDraw25000(benchmark::State& state) {
     for (auto _ : state) {
         chart.ReadChars = 0;
         tv::ReadLogChart(chart, log);
-        tv::DrawLogChart(chart, {2016, 5, 1, 12, 34, 56}, scale, tv::kEmptyLogText.english, out);
+        tv::DrawLogChart(chart, {2016, 5, 1, 12, 34, 56}, scale, tv::Text(tv::TextId::LogChartEmpty, tv::Language::English), out);
         benchmark::DoNotOptimize(out.px.data());
     }
     state.counters["lines"] = static_cast<double>(chart.History.Lines.size());

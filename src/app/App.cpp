@@ -129,6 +129,7 @@ void App::Timer1_Timer() {
         (S.BattPer == 50 || S.BattPer == 30 || S.BattPer == 15)) {
         ShowLowBatteryNotice(*this, S.BattPer);
     }
+    LogChartTick(*this, Chart);
 }
 
 void App::Form1_QueryUnload() {
@@ -136,6 +137,7 @@ void App::Form1_QueryUnload() {
     // what it commits afterwards could no longer reach the settings: close it
     // first, committing nothing.
     CloseDialogsForExit(*this);
+    CloseLogChartWindow(*this, Chart);
     P.hotKeys.UnregisterKeys();
     P.hotKeys.UnhookGadget();
     SaveSettings(*this);
@@ -224,5 +226,8 @@ bool App::ControlKeyPress(FormId form, Ctl control, int keyAscii) {
     if (form == FormId::Form4) return Form4_ControlKeyPress(*this, control, keyAscii);
     return false;
 }
+void App::LogChart_KeyDown(int keyCode) { tv::LogChart_KeyDown(*this, Chart, keyCode); }
+void App::LogChart_Closed() { tv::LogChart_Closed(Chart); }
+void App::LogChart_Rescaled() { tv::LogChart_Rescaled(*this, Chart); }
 
 }  // namespace tv

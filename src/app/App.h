@@ -4,6 +4,7 @@
 
 #include "core/AppContext.h"
 #include "platform/Events.h"
+#include "ui/LogChartView.h"
 
 namespace tv {
 struct StatusTexts;
@@ -16,6 +17,9 @@ void PublishStatus(AppContext& app, const StatusTexts& texts);
 
 struct App final : AppContext, EventSink {
     explicit App(const Platform& platform) : AppContext(platform) {}
+
+    // The power log's chart window, opened from the menu.
+    LogChartView Chart;
 
     // Startup (the Load event of Form1). Returns false when this is a second
     // instance and the process is to end.
@@ -43,6 +47,9 @@ struct App final : AppContext, EventSink {
     void ControlDblClick(FormId form, Ctl control) override;
     void ControlGotFocus(FormId form, Ctl control) override;
     bool ControlKeyPress(FormId form, Ctl control, int keyAscii) override;
+    void LogChart_KeyDown(int keyCode) override;
+    void LogChart_Closed() override;
+    void LogChart_Rescaled() override;
 };
 
 }  // namespace tv

@@ -67,6 +67,7 @@ constexpr MenuRow kRows[] = {
     {MenuItem::Ber5, MenuItem::Menu, kBar, kOn, kShown, nullptr},
     {MenuItem::ReadmeOpen, MenuItem::Menu, TextId::MenuReadmeOpen, kOn, kShown, &ReadmeOpen_Click},
     {MenuItem::LogOpen, MenuItem::Menu, TextId::MenuLogOpen, kOn, kShown, &LogOpen_Click},
+    {MenuItem::LogChart, MenuItem::Menu, TextId::MenuLogChart, kOn, kShown, &LogChart_Click},
     {MenuItem::Bar1, MenuItem::Menu, kBar, kOn, kShown, nullptr},
     {MenuItem::OfSite, MenuItem::Menu, TextId::MenuOfSite, kOn, kShown, &OfSite_Click},
     {MenuItem::Ver, MenuItem::Menu, TextId::MenuVer, kOn, kShown, &ShowVersionDialog},
@@ -129,5 +130,8 @@ void Menu_Click(AppContext& app, MenuItem item) {
 }
 
 void IColor_Click(AppContext& app) { PublishStatus(app, ToggleUserSkin(app)); }
+
+// Only the program runs the menu, and the chart's window state is its own.
+void LogChart_Click(AppContext& app) { OpenLogChartWindow(app, static_cast<App&>(app).Chart); }
 
 }  // namespace tv

@@ -25,5 +25,7 @@ void ShowCommandMenu(AppContext& app, MenuOpenedBy by);
 void Menu_Click(AppContext& app, MenuItem item);
 // Switches the sheet and passes the texts of the new drawing on.
 void IColor_Click(AppContext& app);
+// Opens the power log's chart window, or brings it to the front.
+void LogChart_Click(AppContext& app);
 
 }  // namespace tv

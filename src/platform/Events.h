@@ -13,6 +13,7 @@ namespace tv {
 namespace key {
 constexpr int Return = 13, Escape = 27, Menu = 93, F10 = 121;  // Menu: the context-menu key
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int End = 35;
 }  // namespace key
 namespace ascii {
 constexpr int Return = 13, Escape = 27;
@@ -58,6 +59,13 @@ public:
     virtual void ControlGotFocus(FormId form, Ctl control) = 0;
     // A key typed on a control; returns true when the key is to be discarded.
     virtual bool ControlKeyPress(FormId form, Ctl control, int keyAscii) = 0;
+
+    // The power log's chart window: a key that went down in it, the user
+    // closing it (close box, Alt+F4), a new scale after a move to a monitor of
+    // another DPI, where the picture is wanted again at LogChartScale.
+    virtual void LogChart_KeyDown(int keyCode) = 0;
+    virtual void LogChart_Closed() = 0;
+    virtual void LogChart_Rescaled() = 0;
 };
 
 }  // namespace tv

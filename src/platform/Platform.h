@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Gadget.h"
 #include "platform/HotKeys.h"
+#include "platform/LogChartWindow.h"
 #include "platform/Machine.h"
 #include "platform/Profile.h"
 #include "platform/Session.h"
@@ -33,6 +34,7 @@ struct Platform {
     Profile& profile;
     Machine& machine;
     Shell& shell;
+    LogChartWindow& chart;
 };
 
 }  // namespace tv

@@ -37,7 +37,9 @@ enum class MenuItem : std::uint8_t {
     Zyou, Bar3, DenP, HardP, PcLock, ScrK, Syouden, Bar2,
     IColor, LK, BL, BR, BLM, HoKo, AutoStart, FS,
     Layer0, Layer1, Layer2, Layer3, Layer4, Layer5, Layer6, Layer7,
-    Ber5, ReadmeOpen, LogOpen, Bar1, OfSite, Ver, Bar4, End,
+    Ber5, ReadmeOpen, LogOpen,
+    LogChart,
+    Bar1, OfSite, Ver, Bar4, End,
     Count
 };
 

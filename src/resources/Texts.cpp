@@ -21,7 +21,7 @@ struct TextRow {
 constexpr TextRow kRows[] = {
     {TextId::MenuZyou, u"タスクトレイにしまう(&T)", u"Hide in the &Notification Area"},
     {TextId::MenuDenP, u"「電源」のプロパティを開く(&P)...", u"&Power Options..."},
-    {TextId::MenuHardP, u"「ハードウェアの安全な取り外し」を開く(&H)...", u"Safely Remove &Hardware..."},
+    {TextId::MenuHardP, u"「ハードウェアの安全な取り外し」を開く(&H)...", u"Safely Re&move Hardware..."},
     {TextId::MenuPcLock, u"コンピュータのロックする(&L)", u"Loc&k Computer"},
     {TextId::MenuScrK, u"スクリーンセーバーを起動する(&S)", u"Start &Screen Saver"},
     {TextId::MenuSyouden, u"ディスプレイを省電力モードへ(&M)", u"Turn Off &Display"},
@@ -43,6 +43,7 @@ constexpr TextRow kRows[] = {
     {TextId::MenuLayer7, u"12.5%(&8)", u"12.5%(&8)"},
     {TextId::MenuReadmeOpen, u"Readme.txt ファイルを開く(&H)", u"Open &readme.txt"},
     {TextId::MenuLogOpen, u"Tv.log ファイルを開く(&L)", u"&Open tv.log"},
+    {TextId::MenuLogChart, u"電源ログのグラフ(&R)", u"Power Log C&hart"},
     {TextId::MenuOfSite, u"オフィシャルサイトへ(&O)", u"O&fficial Website"},
     {TextId::MenuVer, u"バージョン情報(&V)...", u"&About Tavolen..."},
     {TextId::MenuEnd, u"Tavolen の終了(&E)", u"E&xit"},
@@ -71,6 +72,8 @@ constexpr TextRow kRows[] = {
     {TextId::VersionCopyright, u"(C) 2026 Tavolen team", u"(C) 2026 Tavolen team"},
     {TextId::VersionUserName, u"ユーザー名", u"User name"},
     {TextId::NoUserName, u"なし", u"None"},
+    {TextId::LogChartCaption, u"Tavolen 電源ログ", u"Tavolen power log"},
+    {TextId::LogChartEmpty, u"ﾛｸﾞﾊ ｶﾗﾃﾞｽ", u"THE POWER LOG IS EMPTY"},
 };
 static_assert(std::size(kRows) == kTextCount);
 

@@ -40,6 +40,7 @@ enum class TextId : std::uint8_t {
     MenuLayer7,
     MenuReadmeOpen,
     MenuLogOpen,
+    MenuLogChart,
     MenuOfSite,
     MenuVer,
     MenuEnd,
@@ -64,6 +65,10 @@ enum class TextId : std::uint8_t {
     VersionCopyright,
     VersionUserName,
     NoUserName,
+    // The power log's chart window: its caption, and the line shown when the
+    // log holds nothing to draw (in the pixel font: capitals, half-width katakana).
+    LogChartCaption,
+    LogChartEmpty,
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);

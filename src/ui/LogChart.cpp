@@ -152,9 +152,16 @@ int ColumnOf(LogSeconds t, const TimeSpan& day) {
 }
 
 // The columns a span covers within the day, at least one; false when it lies
-// outside it.
-bool SpanColumns(const LogSpan& span, const TimeSpan& day, int& from, int& to) {
+// outside it. The value that holds on is known at the very moment the day
+// ends on now: a line logged in this second, as the tick that draws the
+// chart logs a change, shows in the last column at once.
+bool SpanColumns(const LogSpan& span, const TimeSpan& day, bool endsNow, int& from, int& to) {
     const LogSeconds b = std::max(span.begin, day.begin), e = std::min(span.end, day.end);
+    if (endsNow && span.end == kHoldsOn && span.begin == day.end) {
+        from = kPlotX + kPlotW - 1;
+        to = kPlotX + kPlotW;
+        return true;
+    }
     if (b >= e) return false;
     from = ColumnOf(b, day);
     to = std::min(std::max(ColumnOf(e, day), from + 1), kPlotX + kPlotW);
@@ -203,7 +210,7 @@ void DrawHeader(Canvas& canvas, const PixelBuffer& font, const TimeSpan& day) {
 void DrawMainsBand(Canvas& canvas, const LogChart& chart, const TimeSpan& day) {
     int from = 0, to = 0;
     for (const LogSpan& span : chart.History.Spans)
-        if (span.state == PowerState::Mains && SpanColumns(span, day, from, to))
+        if (span.state == PowerState::Mains && SpanColumns(span, day, chart.DayOffset == 0, from, to))
             canvas.Fill(from, kPlotY, to - from, kPlotH, kMainsBand);
 }
 
@@ -215,7 +222,7 @@ void DrawChargeLine(Canvas& canvas, const LogChart& chart, const TimeSpan& day) 
     int lastRow = 0;
     int from = 0, to = 0;
     for (const LogSpan& span : chart.History.Spans) {
-        if (!HasCharge(span) || !SpanColumns(span, day, from, to)) {
+        if (!HasCharge(span) || !SpanColumns(span, day, chart.DayOffset == 0, from, to)) {
             joined = false;
             continue;
         }

@@ -12,14 +12,6 @@ namespace tv {
 // The picture's size in design pixels; it is drawn at a whole-number scale.
 inline constexpr int kLogChartWidth = 536, kLogChartHeight = 234;
 
-// The one line shown instead of the chart when the log holds no line that
-// can be read. The pixel font has capitals and half-width katakana.
-struct LogChartText {
-    const char16_t* japanese;
-    const char16_t* english;
-};
-inline constexpr LogChartText kEmptyLogText{u"ﾛｸﾞﾊ ｶﾗﾃﾞｽ", u"THE POWER LOG IS EMPTY"};
-
 // What the chart keeps while it is shown. The font sheet is built with it
 // and goes with it, so a closed chart holds no memory.
 struct LogChart {

@@ -68,5 +68,19 @@ TEST(IdleTick, AllocatesNoMemory) {
     EXPECT_EQ(AllocationsOf([](test::Gadget&) { ::operator delete(::operator new(16)); }, g), 1);
 }
 
+// The chart window, once closed, leaves nothing for the tick to do.
+TEST(IdleTick, AllocatesNoMemoryAfterTheChartWindowClosed) {
+    test::Gadget g;
+    g.fp.journal.recording = false;
+    g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
+    g.fp.machine.SetPower(0, 54, 5000);
+    g.Start();
+    g.app.MenuClick(MenuItem::LogChart);
+    g.Tick();
+    g.app.LogChart_KeyDown(key::Escape);
+    g.Tick();
+    EXPECT_EQ(AllocationsOf([](test::Gadget& x) { x.Tick(); }, g), 0);
+}
+
 }  // namespace
 }  // namespace tv

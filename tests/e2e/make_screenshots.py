@@ -3,9 +3,10 @@ docs/gadget-one-row.png and docs/gadget-two-row.png, enlarged with
 nearest-neighbour scaling, the cut corners of the two-row view transparent,
 and docs/gadget-scales.png, the two-row view at a display scale of 100 %
 beside the one at 200 % (192 DPI), pixel for pixel as on the screen, then
-enlarged three times; and docs/command-menus.png, the command menu as it
+enlarged three times; docs/command-menus.png, the command menu as it
 opens in a Japanese session beside the one in an English session, at its
-own size.
+own size; and docs/log-chart.png, the power log's chart window over a day
+of the log, as on the screen.
 
     python3 tests/e2e/make_screenshots.py --gadget BUILD/Tavolen.exe \
         --probe BUILD/tests/e2e/tvprobe.exe [--out DIR] [--scale N] [--only gadget|menus]
@@ -19,7 +20,10 @@ import signal
 import subprocess
 import sys
 
+from datetime import datetime, timedelta
+
 import harness
+import shell_checks as sc
 from gadget_checks import (ONE_ROW, ROOT, TWO_ROW, double_click, render_args, rendered,
                            wait_for_picture, wait_for_size)
 
@@ -101,13 +105,46 @@ def command_menu(options, name, locale):
         s.close()
 
 
+# A day of the log, newest first, in hours before now: a night off, the
+# morning on mains, the day on the battery with a short charge at noon.
+CHART_DAY = [(0.5, "DC", 64, "Logging"), (2.5, "DC", 71, "Logging"), (3.2, "AC", 66, "Logging"),
+             (4.0, "DC", 80, "Logging"), (6.0, "DC", 93, "Logging"), (7.5, "DC", 100, "Logging"),
+             (9.0, "AC", 100, "Logging"), (10.5, "AC", 68, "App Start"), (17.0, "DC", 35, "App End"),
+             (19.0, "DC", 52, "Logging"), (21.0, "DC", 70, "Logging"), (23.5, "AC", 95, "App Start")]
+
+
+def log_chart(options, out):
+    """The chart window over CHART_DAY, once its last column shows the
+    charge the gadget logged at its start."""
+    s = harness.Session(options, "readme-chart")
+    try:
+        now = datetime.now()
+        s.write_file("tv.log", "".join("%s,%s, %d,%s\r\n" % (
+            (now - timedelta(hours=h)).strftime("%m-%d-%Y %H:%M:%S"), ac, per, event)
+            for h, ac, per, event in CHART_DAY))
+        s.write_file("tv.ini", "[BCONF]\r\nBLOG=True\r\n")
+        s.battery.on_battery(percent=62, minutes_left=83)
+        s.start_gadget()
+        sc.choose(s, "r")
+        window = s.wait_until(lambda: s.visible_window("Tavolen 電源ログ"), 20, "the chart window")
+        x, y, w, h = window["rect"]
+        border = (w - 536) // 2
+        last = (x + border + 515, y + h - border - 234 + 16 + (100 - 62) * 2, 1, 1)
+        s.move_mouse(*AWAY)
+        s.wait_until(lambda: s.pixels(last)[0][0] == (0, 255, 0), 15, "the chart's last column")
+        write_rows([[tuple(p) + (255,) for p in row] for row in s.pixels((x, y, w, h))], 1,
+                   os.path.join(out, "log-chart.png"))
+    finally:
+        s.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--gadget", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
     parser.add_argument("--scale", type=int, default=6)
-    parser.add_argument("--only", choices=("gadget", "menus"), help="take only these pictures")
+    parser.add_argument("--only", choices=("gadget", "menus", "chart"), help="take only these pictures")
     args = parser.parse_args()
     out = os.path.abspath(args.out)
     artifacts = os.path.join(os.path.dirname(os.path.abspath(args.probe)), "artifacts")
@@ -117,11 +154,13 @@ def main():
     harness.enter_private_mounts()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     os.makedirs(out, exist_ok=True)
-    if args.only != "gadget":
+    if args.only in (None, "menus"):
         japanese = command_menu(options, "readme-menu-ja", harness.JAPANESE)
         english = command_menu(options, "readme-menu-en", harness.ENGLISH)
         write_rows(side_by_side(japanese, english, 16), 1, os.path.join(out, "command-menus.png"))
-    if args.only == "menus":
+    if args.only in (None, "chart"):
+        log_chart(options, out)
+    if args.only in ("menus", "chart"):
         return
     s = harness.Session(options, "readme")
     try:

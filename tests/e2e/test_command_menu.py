@@ -14,7 +14,8 @@ CAPTIONS = [
     "インジケータの色を変更(&G)", "終了時にログをまとめて書き込む(&K)", "電源情報のログを取得する(&I)",
     "バッテリー老化率の設定(&B)...", "バッテリー容量低下の通知をする(&M)", "表示位置を固定する(&H)",
     "Windows 起動時に開始する(&W)", "フォームを透明化(&C)", "-",
-    "Readme.txt ファイルを開く(&H)", "Tv.log ファイルを開く(&L)", "-",
+    "Readme.txt ファイルを開く(&H)", "Tv.log ファイルを開く(&L)",
+    "電源ログのグラフ(&R)", "-",
     "オフィシャルサイトへ(&O)", "バージョン情報(&V)...", "-",
     "Tavolen の終了(&E)",
 ]
@@ -115,9 +116,10 @@ def test_the_guide_beside_the_program_opens_when_the_working_directory_has_none(
     s.wait_until(lambda: s.visible_window("Tavolen"), 60, "the gadget window")
     notepads = lambda: sc.session_processes(s, "notepad.exe")
     try:
-        # Its access key H is shared with two other items; five Up arrows
-        # from the bottom pass End, Ver, OfSite and LogOpen to reach it.
-        sc.choose(s, *["Up"] * 5, "Return")
+        # Its access key H is shared with two other items; six Up arrows
+        # from the bottom pass End, Ver, OfSite, the chart and LogOpen to
+        # reach it.
+        sc.choose(s, *["Up"] * 6, "Return")
         pid = s.wait_until(notepads, 20, "notepad with the guide")[0]
         with open("/proc/%d/cmdline" % pid, "rb") as f:
             opened = f.read().decode("utf-8", "replace").lower().replace("/", "\\").split("\0")

@@ -10,11 +10,11 @@ from gadget_checks import shown_tooltip
 
 CAPTIONS = [
     "Hide in the &Notification Area", "-",
-    "&Power Options...", "Safely Remove &Hardware...", "Loc&k Computer", "Start &Screen Saver", "-",
+    "&Power Options...", "Safely Re&move Hardware...", "Loc&k Computer", "Start &Screen Saver", "-",
     "Change Indicator &Colors", "Write the Log Only at &Exit", "Keep a Power &Log",
     "Battery A&ging Rate...", "Warn When the &Battery Is Low", "P&in in Place",
     "Start with &Windows", "&Transparency", "-",
-    "Open &readme.txt", "&Open tv.log", "-",
+    "Open &readme.txt", "&Open tv.log", "Power Log C&hart", "-",
     "O&fficial Website", "&About Tavolen...", "-",
     "E&xit",
 ]

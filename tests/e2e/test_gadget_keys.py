@@ -75,8 +75,8 @@ def test_arrow_keys_move_the_gadget_and_the_release_snaps_it(s):
         s.xdotool("keyup", "shift")
     wait_place(s, (0, 191), "the release past the left edge")
 
-    # Pinned, it stays.
-    sc.choose(s, *["Up"] * 8, "Return")
+    # Pinned, it stays (nine Up arrows from the bottom reach HoKo).
+    sc.choose(s, *["Up"] * 9, "Return")
     assert sc.marks(s)[HOKO]
     keyboard_to_gadget(s)
     s.key("Right", "Down")

@@ -93,9 +93,9 @@ def test_drag_snaps_to_the_edges_and_pinned_gadget_stays(s):
         grab = (left + 51, top + 6)
 
     # The access key H is shared with two other items; from the bottom the
-    # arrows pass End, Ver, OfSite, LogOpen, ReadmeOpen, FS and the
-    # start-with-Windows item to reach it.
-    sc.choose(s, *["Up"] * 8, "Return")
+    # arrows pass End, Ver, OfSite, the chart, LogOpen, ReadmeOpen, FS and
+    # the start-with-Windows item to reach it.
+    sc.choose(s, *["Up"] * 9, "Return")
     assert sc.marks(s)[HOKO]
     s.drag(grab, (500, 500))
     time.sleep(1)

@@ -23,12 +23,12 @@ struct EnglishTest : ::testing::Test, test::Gadget {
 
 TEST_F(EnglishTest, MenuHasTheEnglishCaptionsInTheSameShape) {
     const char* const captions[] = {
-        "Hide in the &Notification Area", "-", "&Power Options...", "Safely Remove &Hardware...",
+        "Hide in the &Notification Area", "-", "&Power Options...", "Safely Re&move Hardware...",
         "Loc&k Computer", "Start &Screen Saver", "Turn Off &Display", "-", "Change Indicator &Colors",
         "Write the Log Only at &Exit", "Keep a Power &Log", "Battery A&ging Rate...",
         "Warn When the &Battery Is Low", "P&in in Place", "Start with &Windows", "&Transparency",
         "100.0%(&1)", "87.5%(&2)", "75.0%(&3)", "62.5%(&4)", "50.0%(&5)", "37.5%(&6)", "25.0%(&7)",
-        "12.5%(&8)", "-", "Open &readme.txt", "&Open tv.log", "-", "O&fficial Website", "&About Tavolen...",
+        "12.5%(&8)", "-", "Open &readme.txt", "&Open tv.log", "Power Log C&hart", "-", "O&fficial Website", "&About Tavolen...",
         "-", "E&xit",
     };
     const auto english = MenuTable();

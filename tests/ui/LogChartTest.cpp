@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/Texts.h"
+
 #include "display/GoldenImage.h"
 #include "platform/Palette.h"
 #include "platform/Scale.h"
@@ -66,7 +68,7 @@ png::Image Picture(const PixelBuffer& b) {
     return img;
 }
 
-PixelBuffer Drawn(std::u16string_view log, int scale = 1, std::u16string_view empty = kEmptyLogText.english) {
+PixelBuffer Drawn(std::u16string_view log, int scale = 1, std::u16string_view empty = Text(TextId::LogChartEmpty, Language::English)) {
     LogChart chart;
     ReadLogChart(chart, log);
     PixelBuffer out;
@@ -80,11 +82,11 @@ TEST(LogChart, MatchesTheGoldenForEachFixtureLog) {
         std::u16string_view log;
         std::u16string_view empty;
     } cases[] = {
-        {"chart_discharge", kDischarge, kEmptyLogText.english},
-        {"chart_mains_and_gap", kMainsAndGap, kEmptyLogText.english},
-        {"chart_no_battery", kNoBattery, kEmptyLogText.english},
-        {"chart_empty_en", u"", kEmptyLogText.english},
-        {"chart_empty_ja", u"", kEmptyLogText.japanese},
+        {"chart_discharge", kDischarge, Text(TextId::LogChartEmpty, Language::English)},
+        {"chart_mains_and_gap", kMainsAndGap, Text(TextId::LogChartEmpty, Language::English)},
+        {"chart_no_battery", kNoBattery, Text(TextId::LogChartEmpty, Language::English)},
+        {"chart_empty_en", u"", Text(TextId::LogChartEmpty, Language::English)},
+        {"chart_empty_ja", u"", Text(TextId::LogChartEmpty, Language::Japanese)},
     };
     for (const auto& c : cases) {
         const PixelBuffer out = Drawn(c.log, 1, c.empty);
@@ -146,11 +148,11 @@ TEST(LogChart, ShowsANewLineAtTheNextRead) {
     LogChart chart;
     ReadLogChart(chart, log);
     PixelBuffer before;
-    DrawLogChart(chart, kNow, 1, kEmptyLogText.english, before);
+    DrawLogChart(chart, kNow, 1, Text(TextId::LogChartEmpty, Language::English), before);
     log.insert(0, u"05-01-2016 12:00:00,AC, 20,Logging\r\n");
     ReadLogChart(chart, log);
     PixelBuffer after;
-    DrawLogChart(chart, kNow, 1, kEmptyLogText.english, after);
+    DrawLogChart(chart, kNow, 1, Text(TextId::LogChartEmpty, Language::English), after);
     // The last column, at 20 %: two rows a percent above the 0 % row.
     const int x = kLogChartWidth - 21, y0 = 216;
     EXPECT_NE(before.At(x, y0 - 40), kVgaPalette[Red]);
@@ -158,21 +160,32 @@ TEST(LogChart, ShowsANewLineAtTheNextRead) {
     EXPECT_EQ(after.At(x, 100), kVgaPalette[Navy]);
 }
 
+// The tick that logs a change draws the chart in the same second: the new
+// value shows in the last column at once, on mains with its band.
+TEST(LogChart, ALineLoggedNowShowsInTheLastColumn) {
+    const std::u16string log = u"05-01-2016 12:34:56,AC, 20,Logging\r\n" + std::u16string(kDischarge);
+    const PixelBuffer out = Drawn(log);
+    const int x = kLogChartWidth - 21, y0 = 216;
+    EXPECT_EQ(out.At(x, y0 - 40), kVgaPalette[Red]);
+    EXPECT_EQ(out.At(x, 100), kVgaPalette[Navy]);
+    EXPECT_NE(out.At(x - 1, 100), kVgaPalette[Navy]);
+}
+
 TEST(LogChart, ArrowKeysShowTheDayBeforeAndEndComesBack) {
     LogChart chart;
     ReadLogChart(chart, kMainsAndGap);
     PixelBuffer today, dayBefore, back;
-    DrawLogChart(chart, kNow, 1, kEmptyLogText.english, today);
+    DrawLogChart(chart, kNow, 1, Text(TextId::LogChartEmpty, Language::English), today);
     StepLogChart(chart, DayStep::Back, kNow);
     EXPECT_EQ(chart.DayOffset, -1);
-    DrawLogChart(chart, kNow, 1, kEmptyLogText.english, dayBefore);
+    DrawLogChart(chart, kNow, 1, Text(TextId::LogChartEmpty, Language::English), dayBefore);
     EXPECT_NE(dayBefore.px, today.px);
     // The day before ends at 12:34:56 on 04-30, in the band of the first line.
     EXPECT_EQ(dayBefore.At(kLogChartWidth - 21, 100), kVgaPalette[Navy]);
     StepLogChart(chart, DayStep::Back, kNow);
     EXPECT_EQ(chart.DayOffset, -1);
     StepLogChart(chart, DayStep::Now, kNow);
-    DrawLogChart(chart, kNow, 1, kEmptyLogText.english, back);
+    DrawLogChart(chart, kNow, 1, Text(TextId::LogChartEmpty, Language::English), back);
     EXPECT_EQ(back.px, today.px);
 }
 

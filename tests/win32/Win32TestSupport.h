@@ -73,6 +73,9 @@ public:
     void Timer1_Timer() override {}
     void TrayIcon_Click(TrayButton) override {}
     void MenuClick(MenuItem) override {}
+    void LogChart_KeyDown(int) override {}
+    void LogChart_Closed() override {}
+    void LogChart_Rescaled() override {}
 
     void FormLoad(FormId f) override { Add("FormLoad", f); }
     void FormActivate(FormId f) override { Add("FormActivate", f); }

@@ -39,6 +39,9 @@ struct RecordingSink final : EventSink {
     void ControlDblClick(FormId, Ctl) override {}
     void ControlGotFocus(FormId, Ctl) override {}
     bool ControlKeyPress(FormId, Ctl, int) override { return false; }
+    void LogChart_KeyDown(int k) override { Add("LogChartKeyDown " + N(k)); }
+    void LogChart_Closed() override { Add("LogChartClosed"); }
+    void LogChart_Rescaled() override { Add("LogChartRescaled"); }
 };
 
 // Everything queued for this thread, the quit message included, is thrown away.

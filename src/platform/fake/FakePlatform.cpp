@@ -57,6 +57,8 @@ Platform FakePlatform::Roles() {
         .machine = machine,
 
         .shell = shell,
+
+        .chart = chart,
     };
 }
 

@@ -15,6 +15,7 @@
 #include "platform/fake/FakeForms.h"
 #include "platform/fake/FakeGadget.h"
 #include "platform/fake/FakeHotKeys.h"
+#include "platform/fake/FakeLogChartWindow.h"
 #include "platform/fake/FakeMachine.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/fake/FakeSession.h"
@@ -50,6 +51,7 @@ public:
     FakeProfile profile{journal, files};
     FakeMachine machine;
     FakeShell shell{journal, files};
+    FakeLogChartWindow chart{journal};
 
     bool formsRefused = false;      // a dialog gets no window, as when the system refuses one
     FakeToolTip tip{journal, [this] { return forms.ClientArea(FormId::Form1); }};

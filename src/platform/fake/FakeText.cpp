@@ -9,6 +9,7 @@ constexpr const char* kMenuNames[] = {
     "Menu",   "Zyou",   "Bar3",   "DenP",   "HardP",  "PcLock", "ScrK",       "Syouden", "Bar2",
     "IColor", "LK",     "BL",     "BR",     "BLM",    "HoKo",   "AutoStart", "FS",         "Layer(0)", "Layer(1)",
     "Layer(2)", "Layer(3)", "Layer(4)", "Layer(5)", "Layer(6)", "Layer(7)", "Ber5", "ReadmeOpen", "LogOpen",
+    "LogChart",
     "Bar1",   "OfSite", "Ver",    "Bar4",   "End"};
 static_assert(std::size(kMenuNames) == static_cast<std::size_t>(MenuItem::Count));
 

@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Forms.h"
 #include "platform/win32/Win32GadgetWindow.h"
 #include "platform/win32/Win32HotKeys.h"
+#include "platform/win32/Win32LogChartWindow.h"
 #include "platform/win32/Win32Machine.h"
 #include "platform/win32/Win32MenuWindow.h"
 #include "platform/win32/Win32Profile.h"
@@ -41,6 +42,7 @@ struct Win32Platform::Backend {
     win32::Machine machine;
     win32::Shell shell;
     win32::Session session;
+    win32::LogChartWindow chart{forms};
 };
 
 Win32Platform::Win32Platform(HINSTANCE instance) : backend_(std::make_unique<Backend>(instance)) {
@@ -90,6 +92,8 @@ Platform Win32Platform::Roles() {
         .machine = backend_->machine,
 
         .shell = backend_->shell,
+
+        .chart = backend_->chart,
     };
 }
 

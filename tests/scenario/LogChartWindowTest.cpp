@@ -65,12 +65,12 @@ TEST(LogChartWindow, OpensFromEachMenuOnTheDayEndingNow) {
         EXPECT_TRUE(g.fp.menu.Item(MenuItem::LogChart).enabled) << c.name;
         g.app.MenuClick(MenuItem::LogChart);
         const fake::FakeLogChartWindow& w = g.fp.chart;
-        EXPECT_TRUE(w.open) << c.name;
-        EXPECT_EQ(w.caption, u"Tavolen 電源ログ");
-        EXPECT_EQ(w.width, kLogChartWidth);
-        EXPECT_EQ(w.height, kLogChartHeight);
-        EXPECT_EQ(w.picture.px, ChartOf(g.app.S.LogBuf).px) << c.name;
-        EXPECT_NE(w.picture.px, ChartOf(u"").px) << c.name;
+        EXPECT_TRUE(w.seen().open) << c.name;
+        EXPECT_EQ(w.seen().caption, u"Tavolen 電源ログ");
+        EXPECT_EQ(w.seen().width, kLogChartWidth);
+        EXPECT_EQ(w.seen().height, kLogChartHeight);
+        EXPECT_EQ(w.seen().picture.px, ChartOf(g.app.S.LogBuf).px) << c.name;
+        EXPECT_NE(w.seen().picture.px, ChartOf(u"").px) << c.name;
     }
 }
 
@@ -90,8 +90,8 @@ TEST(LogChartWindow, AnEmptyLogShowsItsLine) {
     g.Start();
     ASSERT_TRUE(g.app.S.LogBuf.empty());
     g.app.MenuClick(MenuItem::LogChart);
-    png::Image img{g.fp.chart.picture.width, g.fp.chart.picture.height, {}};
-    for (std::uint32_t p : g.fp.chart.picture.px) img.argb.push_back(0xFF000000u | p);
+    png::Image img{g.fp.chart.seen().picture.width, g.fp.chart.seen().picture.height, {}};
+    for (std::uint32_t p : g.fp.chart.seen().picture.px) img.argb.push_back(0xFF000000u | p);
     EXPECT_TRUE(test::MatchesGolden(img, "chart_empty_ja"));
 }
 
@@ -103,17 +103,17 @@ TEST(LogChartWindow, ABatteryChangeShowsAtTheNextTick) {
         Started g;
         g.Mark(MenuItem::LK, writeAtExit);
         g.app.MenuClick(MenuItem::LogChart);
-        const PixelBuffer before = g.fp.chart.picture;
+        const PixelBuffer before = g.fp.chart.seen().picture;
         const std::u16string logBefore = g.app.S.LogBuf;
         const std::string fileBefore = g.fp.files.disk[kLog].bytes;
         g.Tick();
-        EXPECT_EQ(g.fp.chart.picture.px, before.px) << "nothing changed, nothing logged";
+        EXPECT_EQ(g.fp.chart.seen().picture.px, before.px) << "nothing changed, nothing logged";
         EXPECT_EQ(g.app.S.LogBuf, logBefore);
         EXPECT_EQ(g.fp.files.disk[kLog].bytes, fileBefore);
 
         g.fp.machine.SetPower(1, 20, 0);
         g.Tick();
-        const PixelBuffer& after = g.fp.chart.picture;
+        const PixelBuffer& after = g.fp.chart.seen().picture;
         EXPECT_EQ(after.px, ChartOf(g.app.S.LogBuf).px) << writeAtExit;
         // The last column: 20 % in red, on the mains band.
         const int x = kLogChartWidth - 21, y0 = 216;
@@ -138,29 +138,29 @@ TEST(LogChartWindow, ArrowKeysMoveADayEndComesBackEscCloses) {
     };
     for (const auto& s : steps) {
         g.app.LogChart_KeyDown(s.key);
-        EXPECT_EQ(g.fp.chart.picture.px, ChartOf(log, s.dayOffset).px) << s.key;
+        EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(log, s.dayOffset).px) << s.key;
     }
     EXPECT_NE(ChartOf(log, -1).px, ChartOf(log, 0).px);
 
     g.app.LogChart_KeyDown(key::Left);
     g.app.MenuClick(MenuItem::LogChart);  // only brought to the front, as it was
-    EXPECT_EQ(g.fp.chart.raised, 2);
-    EXPECT_EQ(g.fp.chart.picture.px, ChartOf(log, -1).px);
+    EXPECT_EQ(g.fp.chart.seen().raised, 2);
+    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(log, -1).px);
 
     g.app.LogChart_KeyDown(key::Escape);
-    EXPECT_FALSE(g.fp.chart.open);
+    EXPECT_FALSE(g.fp.chart.seen().open);
     EXPECT_EQ(g.app.Chart.Chart, nullptr) << "a closed chart keeps no memory";
     EXPECT_TRUE(g.app.Chart.Picture.px.empty());
     // Opened again: on the day ending now.
     g.app.MenuClick(MenuItem::LogChart);
-    EXPECT_EQ(g.fp.chart.picture.px, ChartOf(log, 0).px);
+    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(log, 0).px);
 }
 
 // Closed by the user (the close box): the ticks after it draw nothing.
 TEST(LogChartWindow, ClosedByTheUserItIsNoLongerDrawn) {
     Started g;
     g.app.MenuClick(MenuItem::LogChart);
-    g.fp.chart.open = false;
+    g.fp.chart.CloseBoxClicked();
     g.app.LogChart_Closed();
     EXPECT_EQ(g.app.Chart.Chart, nullptr);
     g.fp.journal.Clear();
@@ -176,8 +176,8 @@ TEST(LogChartWindow, IsDrawnAgainAtANewScale) {
     g.app.MenuClick(MenuItem::LogChart);
     g.fp.chart.MoveToScale(2);
     g.app.LogChart_Rescaled();
-    EXPECT_EQ(g.fp.chart.picture.width, kLogChartWidth * 2);
-    EXPECT_EQ(g.fp.chart.picture.px, ChartOf(g.app.S.LogBuf, 0, 2).px);
+    EXPECT_EQ(g.fp.chart.seen().picture.width, kLogChartWidth * 2);
+    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(g.app.S.LogBuf, 0, 2).px);
 }
 
 // The window goes with the gadget.
@@ -185,7 +185,7 @@ TEST(LogChartWindow, ClosesWithTheProgram) {
     Started g;
     g.app.MenuClick(MenuItem::LogChart);
     g.app.Form1_QueryUnload();
-    EXPECT_FALSE(g.fp.chart.open);
+    EXPECT_FALSE(g.fp.chart.seen().open);
 }
 
 // A log the program cannot read opens the empty chart without harm.
@@ -197,7 +197,7 @@ TEST(LogChartWindow, AHostileLogOpensAsTheEmptyLog) {
     g.Start();
     ASSERT_FALSE(g.app.S.LogBuf.empty());
     g.app.MenuClick(MenuItem::LogChart);
-    EXPECT_EQ(g.fp.chart.picture.px, ChartOf(u"").px);
+    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(u"").px);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     }
     const tv::PowerSample& sample = app.sample;
     const long long sampledTime = sample.BattTime();
-    if (sample.AcStat() != o.ac || sample.BattPer() != o.per || sampledTime != (o.time > 0x7FFFFFFF ? o.time - 0x100000000LL : o.time))
+    if (sample.AcStat() != o.ac || sample.BattPer() != o.per ||
+        sampledTime != (o.time > 0x7FFFFFFF ? o.time - 0x100000000LL : o.time))
         std::cerr << "render_gadget: the sample differs from the requested power status\n";
     std::cout << "AcStat " << sample.AcStat() << " BattPer " << sample.BattPer() << " BattTime " << sample.BattTime()
               << " WideView " << (app.view.WideView() ? 1 : 0) << "\n";

@@ -61,6 +61,7 @@ bool App::Form1_Load() {
     P.session.StartupStepDone(4);
     // 5. Screen size in twips.
     {
+        // The width is asked first, as always; a call's arguments have no fixed order.
         const std::int32_t scrW = P.forms.ScreenWidthTwips();
         view.SetScreen(scrW, P.forms.ScreenHeightTwips());
     }

@@ -55,11 +55,11 @@ struct App final : EventSink {
 
     Platform P;
     // The parts, each with its owner.
-    FilePaths paths;       // made at start
-    PowerSample sample;    // core
-    GadgetView view;       // display: the renderer and the placement
-    PowerLog log;          // log
-    DialogState dialogs;   // ui: the two dialogs
+    FilePaths paths;        // made at start
+    PowerSample sample;     // core
+    GadgetView view;        // display: the renderer and the placement
+    PowerLog log;           // log
+    DialogState dialogs;    // ui: the two dialogs
     HotKeyHandler hotKeys;  // shell
     // The program's own: the system's version, read at start; the tip text
     // the tray shows; the key the gadget last saw go down, until it comes up

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace tv {
 
 // Both corrections must give the same bits on every build. Each intermediate

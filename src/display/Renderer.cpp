@@ -35,8 +35,8 @@ Point GlyphFor(char32_t code) {
 void DrawCells(GadgetView& view, std::string_view text) {
     for (int k = skin::kTextCells - 1, i = static_cast<int>(text.size()) - 1; k >= 0; --k, --i) {
         const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<unsigned char>(text[i])) : U' ';
-        CopyFromSheet(view, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH, GlyphFor(code),
-                      Rop::SrcCopy);
+        CopyFromSheet(view, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH,
+                      GlyphFor(code), Rop::SrcCopy);
     }
 }
 

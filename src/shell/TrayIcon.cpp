@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-
 namespace tv {
 
 namespace {
 constexpr int kFullBand = 10, kNoBatteryBand = 0;
 
-void ShowIcon(Platform& p, std::int32_t battPer, const std::u16string& tip) { p.tray.Show(BandIconIndex(battPer), tip); }
+void ShowIcon(Platform& p, std::int32_t battPer, const std::u16string& tip) {
+    p.tray.Show(BandIconIndex(battPer), tip);
+}
 }  // namespace
 
 // floor, not truncation: 0 percent falls to band 0 with "no battery".

@@ -46,7 +46,9 @@ void ShowVersionDialog(Platform& p, DialogState& dialogs) {
     p.forms.ShowForm(kForm);
 }
 
-void Form3_Load(Platform& p, const DialogState& dialogs) { p.dialogs.SetControlText(kForm, Ctl::Label8, dialogs.UserName()); }
+void Form3_Load(Platform& p, const DialogState& dialogs) {
+    p.dialogs.SetControlText(kForm, Ctl::Label8, dialogs.UserName());
+}
 
 void Form3_Activate(Platform& p) { p.dialogs.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
 

@@ -116,7 +116,7 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1(), {0, 0, 100, 20}));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 100; ++x) ASSERT_EQ(g.app.view.Picture1().At(x, y), 0x123456u) << x << "," << y;
-    EXPECT_EQ(g.app.view.BackBuffer().At(0, 0), 0x123456u);       // the frame comes from the skin
+    EXPECT_EQ(g.app.view.BackBuffer().At(0, 0), 0x123456u);          // the frame comes from the skin
     EXPECT_EQ(g.app.view.BackBuffer().At(20, 3), before.At(20, 3));  // the cells still from the built-in sheet
 
     g.app.MenuClick(MenuItem::IColor);

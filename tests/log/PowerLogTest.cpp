@@ -202,7 +202,7 @@ TEST(PowerLog, ShutdownSavesTheWriteAtExitChoiceThenWritesEverything) {
     });
     EXPECT_EQ(fake::IniRead(g.fp.files.disk[kIni].bytes, "BCONF", "LAFTER", ""), "True");
     EXPECT_EQ(g.fp.files.disk[kLog].bytes, std::string(kHead) + "AC, 87,App End\r\n" + kHead + "AC, 87,Logging\r\n" +
-                                              kHead + "AC, 87,App Start\r\n");
+                                               kHead + "AC, 87,App Start\r\n");
     EXPECT_FALSE(g.app.log.IsOpen());
 }
 

@@ -107,7 +107,8 @@ TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::BL));
     EXPECT_TRUE(g.fp.menu.IsEnabled(MenuItem::LK));
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
-    EXPECT_EQ(fake::Utf8(g.app.log.LogBuf()).substr(0, std::string(kLine).size() + 9), std::string(kLine) + "Log Start");
+    EXPECT_EQ(fake::Utf8(g.app.log.LogBuf()).substr(0, std::string(kLine).size() + 9),
+              std::string(kLine) + "Log Start");
 }
 
 TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {

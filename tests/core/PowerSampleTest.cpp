@@ -76,6 +76,8 @@ TEST(PowerSample, TakesTheSystemValuesAndKeepsThePreviousOnes) {
         {1, 100, 0xFFFFFFFF, true, 1, 100, -1},
         {255, 255, 0xFFFFFFFF, true, 255, 255, -1},
         {1, 100, 3600, false, 0, 0, 0},  // a failed query reads as offline, 0 %, 0 seconds
+        {7, 50, 99, true, 7, 50, 99},    // only the percentage changes
+        {0, 42, 99, true, 0, 42, 99},    // only the line status
     };
     for (const Case& c : cases) {
         fake::FakeMachine machine;

@@ -80,7 +80,7 @@ BENCHMARK(BM_PercentChangeTick);
 
 void BM_FullRedraw(benchmark::State& state) {
     Gadget g;
-    for (auto _ : state) tv::RedrawGadget(g.app);
+    for (auto _ : state) tv::RedrawGadget(g.app.P, g.app.view, g.app.sample);
 }
 BENCHMARK(BM_FullRedraw);
 
@@ -93,11 +93,16 @@ void BM_LogWrite25000(benchmark::State& state) {
     std::u16string base;
     while (base.size() < 25000) base += line;
     base.resize(25000);
+    std::string bytes;
+    g.fp.files.ToAnsi(base, bytes);
     for (auto _ : state) {
+        // The log starts each round as a file of 25000 bytes that the program opens.
         state.PauseTiming();
-        g.app.S.LogBuf = base;
+        tv::OpenLog(g.app.P, g.app.log, tv::LogFileAction::Close);
+        g.fp.files.disk[g.app.paths.LogFile].bytes = bytes;
+        tv::OpenLog(g.app.P, g.app.log, tv::LogFileAction::Open);
         state.ResumeTiming();
-        tv::LogEvent(g.app, tv::LogCode::Logging);
+        tv::LogEvent(g.app.P, g.app.log, g.app.sample, tv::LogCode::Logging);
     }
 }
 BENCHMARK(BM_LogWrite25000);

@@ -10,23 +10,25 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/App.h"
+#include "core/PowerSample.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tv::fake::FakePlatform fp;
     fp.journal.recording = false;
-    tv::App app(fp.Roles());
-    fp.SetEventSink(&app);
-    app.S.LogFile = u"C:\\Tools\\tv.log";
-    fp.files.disk[app.S.LogFile].bytes.assign(reinterpret_cast<const char*>(data), size);
+    tv::Platform p = fp.Roles();
+    tv::PowerLog log;
+    tv::PowerSample sample;
+    const std::u16string file = u"C:\\Tools\\tv.log";
+    log.SetFile(file);
+    fp.files.disk[file].bytes.assign(reinterpret_cast<const char*>(data), size);
     fp.menu.SetChecked(tv::MenuItem::BL, true);
-    tv::OpenLog(app, tv::LogFileAction::Open);
-    tv::LogEvent(app, tv::LogCode::Logging);
-    tv::LogEvent(app, tv::LogCode::AppEnd);
-    tv::OpenLog(app, tv::LogFileAction::Close);
-    for (const auto& [path, file] : fp.files.disk)
-        if (path == app.S.LogFile && file.bytes != fake::FakeFiles::Ansi(app.S.LogBuf)) std::abort();
+    tv::OpenLog(p, log, tv::LogFileAction::Open);
+    tv::LogEvent(p, log, sample, tv::LogCode::Logging);
+    tv::LogEvent(p, log, sample, tv::LogCode::AppEnd);
+    tv::OpenLog(p, log, tv::LogFileAction::Close);
+    for (const auto& [path, bytes] : fp.files.disk)
+        if (path == file && bytes.bytes != tv::fake::FakeFiles::Ansi(log.LogBuf())) std::abort();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "log/LogHistory.h"
+#include "resources/Texts.h"
 #include "ui/LogChart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The day that ends just after the newest line, and steps back from it.
     const tv::DateTime now = tv::DateTimeOf(h.Lines.empty() ? 0 : h.Lines.back().when + 60);
     static tv::PixelBuffer out;
-    tv::DrawLogChart(chart, now, 1, tv::kEmptyLogText.english, out);
+    tv::DrawLogChart(chart, now, 1, tv::Text(tv::TextId::LogChartEmpty, tv::Language::English), out);
     if (out.width != tv::kLogChartWidth || out.height != tv::kLogChartHeight) std::abort();
     for (int step = 0; step < 3; ++step) tv::StepLogChart(chart, tv::DayStep::Back, now);
     if (chart.DayOffset > 0) std::abort();

@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
 
     // The view and the skin are applied the way the program switches them:
     // a full redraw, and the skin loading with IColor checked.
-    if (app.S.WideView != (o.view == 2)) {
-        app.S.WideView = o.view == 2;
-        tv::RedrawGadget(app);
+    if (app.view.WideView() != (o.view == 2)) {
+        app.view.SetWideView(o.view == 2);
+        tv::RedrawGadget(app.P, app.view, app.sample);
     }
     if (!o.skin.empty()) {
         std::string bytes;
@@ -84,17 +84,19 @@ int main(int argc, char** argv) {
             std::cerr << "render_gadget: cannot read " << o.skin << "\n";
             return 1;
         }
-        fp.files.disk[app.S.BmpFile].bytes = bytes;
+        fp.files.disk[app.paths.BmpFile].bytes = bytes;
         fp.menu.SetChecked(tv::MenuItem::IColor, true);
-        tv::LoadSkin(app);
+        tv::LoadSkin(app.P, app.view, app.sample, app.paths);
     }
-    const long long sampledTime = app.S.BattTime;
-    if (app.S.AcStat != o.ac || app.S.BattPer != o.per || sampledTime != (o.time > 0x7FFFFFFF ? o.time - 0x100000000LL : o.time))
+    const tv::PowerSample& sample = app.sample;
+    const long long sampledTime = sample.BattTime();
+    if (sample.AcStat() != o.ac || sample.BattPer() != o.per ||
+        sampledTime != (o.time > 0x7FFFFFFF ? o.time - 0x100000000LL : o.time))
         std::cerr << "render_gadget: the sample differs from the requested power status\n";
-    std::cout << "AcStat " << app.S.AcStat << " BattPer " << app.S.BattPer << " BattTime " << app.S.BattTime
-              << " WideView " << (app.S.WideView ? 1 : 0) << "\n";
+    std::cout << "AcStat " << sample.AcStat() << " BattPer " << sample.BattPer() << " BattTime " << sample.BattTime()
+              << " WideView " << (app.view.WideView() ? 1 : 0) << "\n";
 
-    const std::string png = tv::png::Encode(tv::png::Enlarge(tv::png::GadgetImage(fp, app.BackBuffer), o.scale));
+    const std::string png = tv::png::Encode(tv::png::Enlarge(tv::png::GadgetImage(fp, app.view.BackBuffer()), o.scale));
     std::ofstream out(o.out, std::ios::binary);
     out.write(png.data(), static_cast<std::streamsize>(png.size()));
     if (!out) {

@@ -1,9 +1,18 @@
 #pragma once
 // The program: it receives every event of the platform and hands it to the
-// feature that answers it. The features take only the context below it.
+// feature that answers it. It holds the platform's roles and every part of
+// the state, and gives each feature only the parts it works on.
 
-#include "core/AppContext.h"
+#include <string>
+
+#include "core/FilePaths.h"
+#include "core/PowerSample.h"
+#include "display/GadgetView.h"
+#include "log/PowerLog.h"
 #include "platform/Events.h"
+#include "platform/Platform.h"
+#include "shell/HotKeys.h"
+#include "ui/DialogState.h"
 #include "ui/LogChartView.h"
 
 namespace tv {
@@ -11,19 +20,16 @@ struct StatusTexts;
 
 constexpr int kTimerIntervalMs = 2300;
 
-// The texts a drawing made go to the tooltip and into the tray's record; the
-// tray shows them the next time its icon is added or modified.
-void PublishStatus(AppContext& app, const StatusTexts& texts);
-
-struct App final : AppContext, EventSink {
-    explicit App(const Platform& platform) : AppContext(platform) {}
-
-    // The power log's chart window, opened from the menu.
-    LogChartView Chart;
+struct App final : EventSink {
+    explicit App(const Platform& platform) : P(platform) {}
 
     // Startup (the Load event of Form1). Returns false when this is a second
     // instance and the process is to end.
     bool Form1_Load();
+
+    // The texts a drawing made go to the tooltip and into the tray's record;
+    // the tray shows them the next time its icon is added or modified.
+    void PublishStatus(const StatusTexts& texts);
 
     // EventSink
     void Form1_QueryUnload() override;
@@ -50,6 +56,23 @@ struct App final : AppContext, EventSink {
     void LogChart_KeyDown(int keyCode) override;
     void LogChart_Closed() override;
     void LogChart_Rescaled() override;
+
+    Platform P;
+    // The parts, each with its owner.
+    FilePaths paths;        // made at start
+    PowerSample sample;     // core
+    GadgetView view;        // display: the renderer and the placement
+    PowerLog log;           // log
+    DialogState dialogs;    // ui: the two dialogs
+    HotKeyHandler hotKeys;  // shell
+    LogChartView Chart;     // ui: the power log's chart window, while it is open
+    // The program's own: the system's version, read at start; the tip text
+    // the tray shows; the key the gadget last saw go down, until it comes up
+    // again (0: none), since a key whose press went to another window is not
+    // the gadget's.
+    OsVersion OsVer;
+    std::u16string TrayTip;  // up to its first NUL
+    int KeySeenDown = 0;
 };
 
 }  // namespace tv

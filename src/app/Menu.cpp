@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "app/App.h"
-#include "core/AppContext.h"
 #include "display/Placement.h"
 #include "display/Renderer.h"
 #include "resources/Texts.h"
@@ -18,9 +17,31 @@ namespace tv {
 namespace {
 
 template <int N>
-void LayerClick(AppContext& app) {
-    Layer_Click(app, N);
+void LayerClick(App& app) {
+    Layer_Click(app.P, app.view, N);
 }
+
+// The handlers of the table: each passes its feature the parts it works on.
+void OnZyou(App& app) { Zyou_Click(app.P, app.sample.BattPer(), app.TrayTip); }
+void OnDenP(App& app) { DenP_Click(app.P); }
+void OnHardP(App& app) { HardP_Click(app.P); }
+void OnPcLock(App& app) { PcLock_Click(app.P); }
+void OnScrK(App& app) { ScrK_Click(app.P); }
+void OnSyouden(App& app) { Syouden_Click(app.P); }
+// Switches the sheet and passes the texts of the new drawing on.
+void OnIColor(App& app) { app.PublishStatus(ToggleUserSkin(app.P, app.view, app.sample, app.paths)); }
+void OnLK(App& app) { LK_Click(app.P, app.log, app.sample); }
+void OnBL(App& app) { BL_Click(app.P, app.log, app.sample); }
+void OnBR(App& app) { ShowAgingDialog(app.P, app.dialogs, app.sample); }
+void OnBLM(App& app) { BLM_Click(app.P); }
+void OnHoKo(App& app) { HoKo_Click(app.P); }
+void OnAutoStart(App& app) { AutoStart_Click(app.P); }
+void OnReadmeOpen(App& app) { ReadmeOpen_Click(app.P, app.paths); }
+void OnLogOpen(App& app) { LogOpen_Click(app.P, app.log, app.sample, app.paths); }
+void OnLogChart(App& app) { OpenLogChartWindow(app.P, app.log, app.Chart); }
+void OnOfSite(App& app) { OfSite_Click(app.P); }
+void OnVer(App& app) { ShowVersionDialog(app.P, app.dialogs); }
+void OnEnd(App& app) { End_Click(app.P); }
 
 struct MenuRow {
     MenuItem id;
@@ -40,21 +61,21 @@ constexpr TextId kBar = TextId::Count;
 // Menu_Click dispatches through it. The check marks it starts with are all
 // clear; the settings set them afterwards.
 constexpr MenuRow kRows[] = {
-    {MenuItem::Zyou, MenuItem::Menu, TextId::MenuZyou, kOn, kShown, &Zyou_Click},
+    {MenuItem::Zyou, MenuItem::Menu, TextId::MenuZyou, kOn, kShown, &OnZyou},
     {MenuItem::Bar3, MenuItem::Menu, kBar, kOn, kShown, nullptr},
-    {MenuItem::DenP, MenuItem::Menu, TextId::MenuDenP, kOn, kShown, &DenP_Click},
-    {MenuItem::HardP, MenuItem::Menu, TextId::MenuHardP, kOff, kShown, &HardP_Click},
-    {MenuItem::PcLock, MenuItem::Menu, TextId::MenuPcLock, kOff, kShown, &PcLock_Click},
-    {MenuItem::ScrK, MenuItem::Menu, TextId::MenuScrK, kOn, kShown, &ScrK_Click},
-    {MenuItem::Syouden, MenuItem::Menu, TextId::MenuSyouden, kOn, kHiddenItem, &Syouden_Click},
+    {MenuItem::DenP, MenuItem::Menu, TextId::MenuDenP, kOn, kShown, &OnDenP},
+    {MenuItem::HardP, MenuItem::Menu, TextId::MenuHardP, kOff, kShown, &OnHardP},
+    {MenuItem::PcLock, MenuItem::Menu, TextId::MenuPcLock, kOff, kShown, &OnPcLock},
+    {MenuItem::ScrK, MenuItem::Menu, TextId::MenuScrK, kOn, kShown, &OnScrK},
+    {MenuItem::Syouden, MenuItem::Menu, TextId::MenuSyouden, kOn, kHiddenItem, &OnSyouden},
     {MenuItem::Bar2, MenuItem::Menu, kBar, kOn, kShown, nullptr},
-    {MenuItem::IColor, MenuItem::Menu, TextId::MenuIColor, kOn, kShown, &IColor_Click},
-    {MenuItem::LK, MenuItem::Menu, TextId::MenuLK, kOn, kShown, &LK_Click},
-    {MenuItem::BL, MenuItem::Menu, TextId::MenuBL, kOn, kShown, &BL_Click},
-    {MenuItem::BR, MenuItem::Menu, TextId::MenuBR, kOn, kShown, &ShowAgingDialog},
-    {MenuItem::BLM, MenuItem::Menu, TextId::MenuBLM, kOn, kShown, &BLM_Click},
-    {MenuItem::HoKo, MenuItem::Menu, TextId::MenuHoKo, kOn, kShown, &HoKo_Click},
-    {MenuItem::AutoStart, MenuItem::Menu, TextId::MenuAutoStart, kOn, kShown, &AutoStart_Click},
+    {MenuItem::IColor, MenuItem::Menu, TextId::MenuIColor, kOn, kShown, &OnIColor},
+    {MenuItem::LK, MenuItem::Menu, TextId::MenuLK, kOn, kShown, &OnLK},
+    {MenuItem::BL, MenuItem::Menu, TextId::MenuBL, kOn, kShown, &OnBL},
+    {MenuItem::BR, MenuItem::Menu, TextId::MenuBR, kOn, kShown, &OnBR},
+    {MenuItem::BLM, MenuItem::Menu, TextId::MenuBLM, kOn, kShown, &OnBLM},
+    {MenuItem::HoKo, MenuItem::Menu, TextId::MenuHoKo, kOn, kShown, &OnHoKo},
+    {MenuItem::AutoStart, MenuItem::Menu, TextId::MenuAutoStart, kOn, kShown, &OnAutoStart},
     {MenuItem::FS, MenuItem::Menu, TextId::MenuFS, kOff, kShown, nullptr},
     {MenuItem::Layer0, MenuItem::FS, TextId::MenuLayer0, kOn, kShown, &LayerClick<0>},
     {MenuItem::Layer1, MenuItem::FS, TextId::MenuLayer1, kOn, kShown, &LayerClick<1>},
@@ -65,14 +86,14 @@ constexpr MenuRow kRows[] = {
     {MenuItem::Layer6, MenuItem::FS, TextId::MenuLayer6, kOn, kShown, &LayerClick<6>},
     {MenuItem::Layer7, MenuItem::FS, TextId::MenuLayer7, kOn, kShown, &LayerClick<7>},
     {MenuItem::Ber5, MenuItem::Menu, kBar, kOn, kShown, nullptr},
-    {MenuItem::ReadmeOpen, MenuItem::Menu, TextId::MenuReadmeOpen, kOn, kShown, &ReadmeOpen_Click},
-    {MenuItem::LogOpen, MenuItem::Menu, TextId::MenuLogOpen, kOn, kShown, &LogOpen_Click},
-    {MenuItem::LogChart, MenuItem::Menu, TextId::MenuLogChart, kOn, kShown, &LogChart_Click},
+    {MenuItem::ReadmeOpen, MenuItem::Menu, TextId::MenuReadmeOpen, kOn, kShown, &OnReadmeOpen},
+    {MenuItem::LogOpen, MenuItem::Menu, TextId::MenuLogOpen, kOn, kShown, &OnLogOpen},
+    {MenuItem::LogChart, MenuItem::Menu, TextId::MenuLogChart, kOn, kShown, &OnLogChart},
     {MenuItem::Bar1, MenuItem::Menu, kBar, kOn, kShown, nullptr},
-    {MenuItem::OfSite, MenuItem::Menu, TextId::MenuOfSite, kOn, kShown, &OfSite_Click},
-    {MenuItem::Ver, MenuItem::Menu, TextId::MenuVer, kOn, kShown, &ShowVersionDialog},
+    {MenuItem::OfSite, MenuItem::Menu, TextId::MenuOfSite, kOn, kShown, &OnOfSite},
+    {MenuItem::Ver, MenuItem::Menu, TextId::MenuVer, kOn, kShown, &OnVer},
     {MenuItem::Bar4, MenuItem::Menu, kBar, kOn, kShown, nullptr},
-    {MenuItem::End, MenuItem::Menu, TextId::MenuEnd, kOn, kShown, &End_Click},
+    {MenuItem::End, MenuItem::Menu, TextId::MenuEnd, kOn, kShown, &OnEnd},
 };
 
 constexpr std::size_t kRowCount = std::size(kRows);
@@ -116,22 +137,17 @@ MenuHandler MenuClickHandler(MenuItem item) {
     return kRows[index - 1].click;
 }
 
-void CreateMenuWindow(AppContext& app) { app.P.menu.CreateMenuWindow(MenuTable()); }
+void CreateMenuWindow(App& app) { app.P.menu.CreateMenuWindow(MenuTable()); }
 
 // The start-with-Windows mark is read from the Startup folder each time,
 // since the user may have removed or moved the shortcut there since the last look.
-void ShowCommandMenu(AppContext& app, MenuOpenedBy by) {
-    RefreshAutoStartMark(app);
+void ShowCommandMenu(App& app, MenuOpenedBy by) {
+    RefreshAutoStartMark(app.P);
     app.P.menu.PopUp(by);
 }
 
-void Menu_Click(AppContext& app, MenuItem item) {
+void Menu_Click(App& app, MenuItem item) {
     if (MenuHandler click = MenuClickHandler(item)) click(app);
 }
-
-void IColor_Click(AppContext& app) { PublishStatus(app, ToggleUserSkin(app)); }
-
-// Only the program runs the menu, and the chart's window state is its own.
-void LogChart_Click(AppContext& app) { OpenLogChartWindow(app, static_cast<App&>(app).Chart); }
 
 }  // namespace tv

@@ -10,9 +10,10 @@
 #include "platform/Design.h"
 
 namespace tv {
-struct AppContext;
+struct App;
 
-using MenuHandler = void (*)(AppContext&);
+// Each handler hands its feature the parts that feature works on.
+using MenuHandler = void (*)(App&);
 
 // The items below the top-level Menu of Form2, in display order; the Layer
 // items hang below FS. Every item starts unchecked.
@@ -20,12 +21,8 @@ std::span<const MenuEntry> MenuTable();
 // What choosing an item runs; nullptr for separators, FS and Menu itself.
 MenuHandler MenuClickHandler(MenuItem item);
 
-void CreateMenuWindow(AppContext& app);
-void ShowCommandMenu(AppContext& app, MenuOpenedBy by);
-void Menu_Click(AppContext& app, MenuItem item);
-// Switches the sheet and passes the texts of the new drawing on.
-void IColor_Click(AppContext& app);
-// Opens the power log's chart window, or brings it to the front.
-void LogChart_Click(AppContext& app);
+void CreateMenuWindow(App& app);
+void ShowCommandMenu(App& app, MenuOpenedBy by);
+void Menu_Click(App& app, MenuItem item);
 
 }  // namespace tv

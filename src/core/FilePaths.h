@@ -2,7 +2,13 @@
 #include <string>
 
 namespace tv {
-struct State;
+
+// Where the program's files live: fixed at start from the working directory.
+struct FilePaths {
+    std::u16string IniFile, LogFile, BmpFile, AppDir;
+};
+
 // IniFile, LogFile, BmpFile and AppDir from the current directory.
-void SetFilePaths(State& s, const std::u16string& currentDirectory);
+FilePaths MakeFilePaths(const std::u16string& currentDirectory);
+
 }  // namespace tv

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/AppContext.h"
-
 namespace tv {
 
 // Both corrections must give the same bits on every build. Each intermediate
@@ -30,27 +28,17 @@ std::int32_t ApplyAgingTick(std::int32_t p, std::int32_t r) {
     return corrected < 0 ? 0 : corrected;
 }
 
-void ReadPowerStatus(AppContext& app, std::int32_t& acStat, std::int32_t& battPer, std::int32_t& battTime) {
+void PowerSample::TakeSample(Machine& machine, SampleVariant variant) {
+    oldAcStat_ = acStat_;
+    oldBattPer_ = battPer_;
     // A failed query leaves the status zero: offline, 0 %, 0 seconds.
     PowerStatus status{};
-    app.P.machine.ReadPowerStatus(status);
-    acStat = status.lineStatus;
-    battPer = status.percent;
-    battTime = static_cast<std::int32_t>(status.secondsLeft);  // 0xFFFFFFFF is -1, unknown
-}
-
-void ApplyAging(AppContext& app, SampleVariant variant) {
-    State& s = app.S;
-    s.BattPer = variant == SampleVariant::Startup ? ApplyAgingStartup(s.BattPer, s.AgingRate)
-                                                  : ApplyAgingTick(s.BattPer, s.AgingRate);
-}
-
-void TakeSample(AppContext& app, SampleVariant variant) {
-    State& s = app.S;
-    s.OldAcStat = s.AcStat;
-    s.OldBattPer = s.BattPer;
-    ReadPowerStatus(app, s.AcStat, s.BattPer, s.BattTime);
-    ApplyAging(app, variant);
+    machine.ReadPowerStatus(status);
+    acStat_ = status.lineStatus;
+    battTime_ = static_cast<std::int32_t>(status.secondsLeft);  // 0xFFFFFFFF is -1, unknown
+    const std::int32_t reported = status.percent;
+    battPer_ = variant == SampleVariant::Startup ? ApplyAgingStartup(reported, agingRate_)
+                                                 : ApplyAgingTick(reported, agingRate_);
 }
 
 }  // namespace tv

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/AppContext.h"
+#include "core/Topmost.h"
 #include "display/Blt.h"
 #include "display/StatusTexts.h"
 #include "resources/BuiltInSheet.h"
@@ -13,8 +13,8 @@ namespace tv {
 
 namespace {
 
-void CopyFromSheet(AppContext& app, int dx, int dy, int w, int h, Point from, Rop rop) {
-    Blt(app.BackBuffer, dx, dy, w, h, app.Picture1, from.x, from.y, rop);
+void CopyFromSheet(GadgetView& view, int dx, int dy, int w, int h, Point from, Rop rop) {
+    Blt(view.BackBuffer(), dx, dy, w, h, view.Picture1(), from.x, from.y, rop);
 }
 
 // The glyph cell for a character code. The line text holds ASCII only, and
@@ -32,11 +32,11 @@ Point GlyphFor(char32_t code) {
 
 // Right-aligns the text in the 13 cells: blanks on the left of a short text,
 // the leading characters of a long one dropped. Every cell is drawn.
-void DrawCells(AppContext& app, std::string_view text) {
+void DrawCells(GadgetView& view, std::string_view text) {
     for (int k = skin::kTextCells - 1, i = static_cast<int>(text.size()) - 1; k >= 0; --k, --i) {
         const char32_t code = i >= 0 ? static_cast<char32_t>(static_cast<unsigned char>(text[i])) : U' ';
-        CopyFromSheet(app, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH, GlyphFor(code),
-                      Rop::SrcCopy);
+        CopyFromSheet(view, skin::kTextX + skin::kGlyphW * k, skin::kTextY, skin::kGlyphW, skin::kGlyphH,
+                      GlyphFor(code), Rop::SrcCopy);
     }
 }
 
@@ -47,11 +47,10 @@ std::int32_t GaugeLevel(std::int32_t battPer) {
     return static_cast<std::int32_t>(std::floor((battPer - 1) / 5.0));
 }
 
-StatusTexts RedrawGadget(AppContext& app) {
-    Platform& p = app.P;
-    if (app.S.WideView) {
+StatusTexts RedrawGadget(Platform& p, GadgetView& view, const PowerSample& sample) {
+    if (view.WideView()) {
         p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
-        CopyFromSheet(app, 0, 0, skin::kFrame.w, skin::kFrame.h, {skin::kFrame.x, skin::kFrame.y}, Rop::SrcCopy);
+        CopyFromSheet(view, 0, 0, skin::kFrame.w, skin::kFrame.h, {skin::kFrame.x, skin::kFrame.y}, Rop::SrcCopy);
         // All rows but the last at full width, the last without its two corner pixels.
         const Rect c = p.forms.ClientArea(FormId::Form1);
         const Rect a{c.x, c.y, c.w - c.x, c.h - 1 - c.y};
@@ -60,24 +59,24 @@ StatusTexts RedrawGadget(AppContext& app) {
     } else {
         // The region of an earlier two-row view stays: it covers the whole one-row window.
         p.forms.SetFormHeight(FormId::Form1, skin::kTwoRowHeightTwips);
-        CopyFromSheet(app, 0, 0, skin::kFrameOneRow.w, skin::kFrameOneRow.h,
+        CopyFromSheet(view, 0, 0, skin::kFrameOneRow.w, skin::kFrameOneRow.h,
                       {skin::kFrameOneRow.x, skin::kFrameOneRow.y}, Rop::SrcCopy);
         p.forms.SetFormHeight(FormId::Form1, skin::kOneRowHeightTwips);
     }
-    StatusTexts texts = DrawStatus(app);
-    DrawAcMark(app, app.S.AcStat);
+    StatusTexts texts = DrawStatus(view, sample);
+    DrawAcMark(view, sample.AcStat());
     p.gadget.PresentBackBuffer();
     return texts;
 }
 
-StatusTexts DrawStatus(AppContext& app) {
-    StatusTexts texts = BuildStatusTexts(app.S.AcStat, app.S.BattPer, app.S.BattTime);
-    DrawCells(app, texts.LineText);
-    app.S.GaugeLv = GaugeLevel(app.S.BattPer);
+StatusTexts DrawStatus(GadgetView& view, const PowerSample& sample) {
+    StatusTexts texts = BuildStatusTexts(sample.AcStat(), sample.BattPer(), sample.BattTime());
+    DrawCells(view, texts.LineText);
+    view.SetGaugeLv(GaugeLevel(sample.BattPer()));
     for (int i = 0; i < skin::kGaugeCells; ++i) {
         const skin::GaugeZone& zone = skin::ZoneOf(i);
-        const int srcX = i <= app.S.GaugeLv ? zone.litX : zone.unlitX;
-        CopyFromSheet(app, skin::kGaugeX + skin::kGaugePitch * i, skin::kGaugeY, skin::kCellW, skin::kCellH, {srcX, 0},
+        const int srcX = i <= view.GaugeLv() ? zone.litX : zone.unlitX;
+        CopyFromSheet(view, skin::kGaugeX + skin::kGaugePitch * i, skin::kGaugeY, skin::kCellW, skin::kCellH, {srcX, 0},
                       Rop::SrcCopy);
     }
     return texts;
@@ -85,30 +84,30 @@ StatusTexts DrawStatus(AppContext& app) {
 
 // The mask clears the letter pixels first, so the mark comes out right after
 // any number of calls without a fresh frame.
-void DrawAcMark(AppContext& app, std::int32_t acStat) {
+void DrawAcMark(GadgetView& view, std::int32_t acStat) {
     const Point at = skin::kAcMarkAt;
-    CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, skin::kAcMask, Rop::SrcAnd);
-    CopyFromSheet(app, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
+    CopyFromSheet(view, at.x, at.y, skin::kAcW, skin::kAcH, skin::kAcMask, Rop::SrcAnd);
+    CopyFromSheet(view, at.x, at.y, skin::kAcW, skin::kAcH, acStat == 1 ? skin::kAcOn : skin::kAcOff, Rop::SrcPaint);
 }
 
 // A user's sheet covers only its own area if smaller, and is cut at the
 // canvas edge if larger. Without a sheet that loads (no file, or one the
 // loader refuses) the built-in one is drawn: otherwise the first start with
 // the option on would show a blank field, with no gauge, mark or line.
-StatusTexts LoadSkin(AppContext& app) {
+StatusTexts LoadSkin(Platform& p, GadgetView& view, const PowerSample& sample, const FilePaths& paths) {
     PixelBuffer bmp;
-    if (app.P.menu.IsChecked(MenuItem::IColor) && app.P.gadget.LoadSkin(app.S.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
-        Blt(app.Picture1, 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
+    if (p.menu.IsChecked(MenuItem::IColor) && p.gadget.LoadSkin(paths.BmpFile, kCanvasWidth, kCanvasHeight, bmp))
+        Blt(view.Picture1(), 0, 0, bmp.width, bmp.height, bmp, 0, 0, Rop::SrcCopy);
     else
-        PaintBuiltInSheet(app.Picture1);
-    return RedrawGadget(app);
+        PaintBuiltInSheet(view.Picture1());
+    return RedrawGadget(p, view, sample);
 }
 
-StatusTexts ToggleUserSkin(AppContext& app) {
-    MakeTopmost(app, FormId::Form1);
-    app.P.menu.SetChecked(MenuItem::IColor, !app.P.menu.IsChecked(MenuItem::IColor));
-    LoadSkin(app);
-    return DrawStatus(app);
+StatusTexts ToggleUserSkin(Platform& p, GadgetView& view, const PowerSample& sample, const FilePaths& paths) {
+    MakeTopmost(p, FormId::Form1);
+    p.menu.SetChecked(MenuItem::IColor, !p.menu.IsChecked(MenuItem::IColor));
+    LoadSkin(p, view, sample, paths);
+    return DrawStatus(view, sample);
 }
 
 }  // namespace tv

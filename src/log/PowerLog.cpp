@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/AppContext.h"
 #include "settings/ValueForms.h"
 
 namespace tv {
@@ -28,8 +27,8 @@ void AppendDigits(std::u16string& out, int value, std::size_t width) {
 }
 
 // The date and time in a fixed form, whatever the user's regional settings.
-void AppendLineHead(AppContext& app, std::u16string& line) {
-    const DateTime t = app.P.machine.Now();
+void AppendLineHead(Platform& p, const PowerSample& sample, std::u16string& line) {
+    const DateTime t = p.machine.Now();
     AppendDigits(line, t.month, 2);
     line += u'-';
     AppendDigits(line, t.day, 2);
@@ -42,69 +41,69 @@ void AppendLineHead(AppContext& app, std::u16string& line) {
     line += u':';
     AppendDigits(line, t.second, 2);
     line += u',';
-    if (app.S.BattPer > 254) {
+    if (sample.BattPer() > 254) {
         line += u"Non,,";
         return;
     }
-    line += app.S.AcStat == 1 ? u"AC," : u"DC,";
-    line += IntegerText(app.S.BattPer);
+    line += sample.AcStat() == 1 ? u"AC," : u"DC,";
+    line += IntegerText(sample.BattPer());
     line += u',';
 }
+
+// A second start within the same second finds its stamp taken; it moves the
+// log to the next free "-n" name instead of failing and leaving the log
+// closed. With no free name at all the log stays where it is and grows.
+FileError RotateLog(Platform& p, const std::u16string& logFile) {
+    const DateTime now = p.machine.Now();
+    for (int clash = 0; clash <= kMaxRotationClash; ++clash) {
+        const std::u16string target = RotatedLogName(logFile, now, clash);
+        if (!p.files.FileExists(target)) return p.files.RenameFile(logFile, target);
+    }
+    return FileError::None;
+}
+
+}  // namespace
 
 // After each write the file holds exactly LogBuf. Text read at startup can
 // come back shorter once encoded (bytes the code page does not know), so the
 // file is cut to what was written rather than left with a stale tail. A text
 // that cannot be encoded is not written at all: writing nothing and then
 // cutting would empty the file. The lines stay in LogBuf either way.
-void WriteLog(AppContext& app) {
-    if (app.S.LogHandle == 0) return;
+void PowerLog::Write(Platform& p) {
+    if (handle_ == 0) return;
     std::string bytes;
-    if (!app.P.files.ToAnsi(app.S.LogBuf, bytes)) return;
-    if (app.P.files.WriteFromStart(app.S.LogHandle, bytes) != FileError::None) return;
-    app.P.files.SetFileLength(app.S.LogHandle, static_cast<std::int64_t>(bytes.size()));
+    if (!p.files.ToAnsi(buf_, bytes)) return;
+    if (p.files.WriteFromStart(handle_, bytes) != FileError::None) return;
+    p.files.SetFileLength(handle_, static_cast<std::int64_t>(bytes.size()));
 }
 
-// A second start within the same second finds its stamp taken; it moves the
-// log to the next free "-n" name instead of failing and leaving the log
-// closed. With no free name at all the log stays where it is and grows.
-FileError RotateLog(AppContext& app) {
-    const DateTime now = app.P.machine.Now();
-    for (int clash = 0; clash <= kMaxRotationClash; ++clash) {
-        const std::u16string target = RotatedLogName(app.S.LogFile, now, clash);
-        if (!app.P.files.FileExists(target)) return app.P.files.RenameFile(app.S.LogFile, target);
-    }
-    return FileError::None;
-}
-
-void OpenExistingLog(AppContext& app) {
+void PowerLog::OpenExisting(Platform& p) {
     FileError error = FileError::None;
-    if (app.P.files.FileLength(app.S.LogFile) > kLogRotateAbove) error = RotateLog(app);
+    if (p.files.FileLength(file_) > kLogRotateAbove) error = RotateLog(p, file_);
     FileHandle handle = 0;
-    if (error == FileError::None) error = app.P.files.OpenForReadWrite(app.S.LogFile, handle);
+    if (error == FileError::None) error = p.files.OpenForReadWrite(file_, handle);
     if (error == FileError::None) {
         std::string bytes;
-        error = app.P.files.ReadWholeFile(handle, bytes);
+        error = p.files.ReadWholeFile(handle, bytes);
         // A write that stopped after it made room left filler after the old lines.
         bytes.erase(bytes.find_last_not_of(kReservedFill) + 1);
         std::u16string text;
-        if (error == FileError::None && app.P.files.FromAnsi(bytes, text)) {
-            app.S.LogBuf = std::move(text);
-            app.S.LogHandle = handle;
+        if (error == FileError::None && p.files.FromAnsi(bytes, text)) {
+            buf_ = std::move(text);
+            handle_ = handle;
         } else {
             // Writing over a log that could not be read, or not decoded,
             // would destroy it.
-            app.P.files.CloseFile(handle);
+            p.files.CloseFile(handle);
         }
     }
     // Held by another process: the log items are of no use for this run.
     if (error == FileError::PermissionDenied) {
-        app.P.menu.SetEnabled(MenuItem::LK, false);
-        app.P.menu.SetEnabled(MenuItem::BL, false);
-        app.P.menu.SetEnabled(MenuItem::LogOpen, false);
+        p.menu.SetEnabled(MenuItem::LK, false);
+        p.menu.SetEnabled(MenuItem::BL, false);
+        p.menu.SetEnabled(MenuItem::LogOpen, false);
     }
 }
-
-}  // namespace
 
 std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& when, int clash) {
     std::u16string name = logFile.substr(0, logFile.size() - std::min<std::size_t>(4, logFile.size()));
@@ -117,37 +116,37 @@ std::u16string RotatedLogName(const std::u16string& logFile, const DateTime& whe
     return name + u".log";
 }
 
-void OpenLog(AppContext& app, LogFileAction action) {
+void OpenLog(Platform& p, PowerLog& log, LogFileAction action) {
     if (action == LogFileAction::Close) {
-        if (app.S.LogHandle != 0) app.P.files.CloseFile(app.S.LogHandle);
-        app.S.LogHandle = 0;
+        if (log.handle_ != 0) p.files.CloseFile(log.handle_);
+        log.handle_ = 0;
         return;
     }
-    if (app.P.files.FileExists(app.S.LogFile)) {
-        OpenExistingLog(app);
+    if (p.files.FileExists(log.file_)) {
+        log.OpenExisting(p);
         return;
     }
     FileHandle handle = 0;
-    if (app.P.files.OpenForReadWrite(app.S.LogFile, handle) == FileError::None) app.S.LogHandle = handle;
+    if (p.files.OpenForReadWrite(log.file_, handle) == FileError::None) log.handle_ = handle;
 }
 
-void LogEvent(AppContext& app, LogCode code) {
+void LogEvent(Platform& p, PowerLog& log, const PowerSample& sample, LogCode code) {
     // "Log End" passes: logging has just been switched off when it arrives.
-    const bool usable = app.P.menu.IsEnabled(MenuItem::BL) || app.P.menu.IsEnabled(MenuItem::LK);
-    if (!app.P.menu.IsChecked(MenuItem::BL) || !usable) {
-        app.P.menu.SetEnabled(MenuItem::LK, false);
+    const bool usable = p.menu.IsEnabled(MenuItem::BL) || p.menu.IsEnabled(MenuItem::LK);
+    if (!p.menu.IsChecked(MenuItem::BL) || !usable) {
+        p.menu.SetEnabled(MenuItem::LK, false);
         if (code != LogCode::LogEnd) return;
     }
     const auto index = static_cast<std::int32_t>(code);
     if (index >= 1 && index < static_cast<std::int32_t>(kEventNames.size())) {
         std::u16string line;
         line.reserve(48);
-        AppendLineHead(app, line);
+        AppendLineHead(p, sample, line);
         line += kEventNames[static_cast<std::size_t>(index)];
         line += u"\r\n";
-        app.S.LogBuf.insert(0, line);
+        log.buf_.insert(0, line);
     }
-    if (!app.P.menu.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) WriteLog(app);
+    if (!p.menu.IsChecked(MenuItem::LK) || code == LogCode::LogEnd || code == LogCode::LogFileOpen) log.Write(p);
 }
 
 }  // namespace tv

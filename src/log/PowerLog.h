@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "core/FilePaths.h"
+#include "core/PowerSample.h"
+#include "platform/Platform.h"
 
 namespace tv {
-struct AppContext;
 
 // Logs above this many bytes are moved aside when the program starts.
 constexpr std::int64_t kLogRotateAbove = 25000;
@@ -26,8 +28,31 @@ enum class LogCode : std::int32_t {
 // The argument of OpenLog: open (or create) the log file, or close it.
 enum class LogFileAction : std::uint8_t { Open = 0, Close = 1 };
 
-void OpenLog(AppContext& app, LogFileAction action);
-void LogEvent(AppContext& app, LogCode code);
+// The power log: its lines, newest first, as the file holds them, and the
+// open file. Opened at start, written through LogEvent, closed at the end.
+class PowerLog {
+public:
+    // Where the log lives; set before it is first opened.
+    void SetFile(const std::u16string& logFile) { file_ = logFile; }
+    const std::u16string& File() const { return file_; }
+    // Every line so far, the newest first.
+    const std::u16string& LogBuf() const { return buf_; }
+    bool IsOpen() const { return handle_ != 0; }
+
+private:
+    friend void OpenLog(Platform& p, PowerLog& log, LogFileAction action);
+    friend void LogEvent(Platform& p, PowerLog& log, const PowerSample& sample, LogCode code);
+    void Write(Platform& p);
+    void OpenExisting(Platform& p);
+
+    std::u16string buf_;
+    std::u16string file_;
+    FileHandle handle_ = 0;  // 0 while closed
+};
+
+void OpenLog(Platform& p, PowerLog& log, LogFileAction action);
+// A line for the event, with the time and the sample, when logging is on.
+void LogEvent(Platform& p, PowerLog& log, const PowerSample& sample, LogCode code);
 
 // The name a log is moved to: logFile without ".log", the stamp, then
 // "-n" when an earlier rotation in the same second took the plain name.

@@ -43,6 +43,8 @@ enum class MenuItem : std::uint8_t {
     Count
 };
 
+// The transparency levels run from 0 to kLayerLevels - 1, one for each Layer item.
+constexpr int kLayerLevels = 8;
 constexpr MenuItem LayerItem(int n) { return static_cast<MenuItem>(static_cast<int>(MenuItem::Layer0) + n); }
 
 // The power supply as the system reports it, byte for byte. In the three

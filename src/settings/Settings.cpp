@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include "core/AppContext.h"
 #include "resources/Texts.h"
 #include "settings/ValueForms.h"
 
@@ -38,39 +37,39 @@ std::int32_t LayerLvOf(const std::u16string& text) {
     return level >= 0 && level < kLayerLevels ? level : 0;
 }
 
-void Apply(AppContext& app, const SettingKey& k, const std::u16string& text) {
+void Apply(Platform& p, StoredValues& v, const SettingKey& k, const std::u16string& text) {
     switch (k.field) {
-        case SettingField::FormLeft: app.P.forms.SetFormLeft(FormId::Form1, PositionOf(text)); break;
-        case SettingField::FormTop: app.P.forms.SetFormTop(FormId::Form1, PositionOf(text)); break;
-        case SettingField::UserName: app.S.UserName = text; break;
-        case SettingField::CheckMark: app.P.menu.SetChecked(k.item, ReadBoolean(text)); break;
-        case SettingField::AgingRate: app.S.AgingRate = ToInt16(ReadNumber(text)).value_or(0); break;
+        case SettingField::FormLeft: p.forms.SetFormLeft(FormId::Form1, PositionOf(text)); break;
+        case SettingField::FormTop: p.forms.SetFormTop(FormId::Form1, PositionOf(text)); break;
+        case SettingField::UserName: v.UserName = text; break;
+        case SettingField::CheckMark: p.menu.SetChecked(k.item, ReadBoolean(text)); break;
+        case SettingField::AgingRate: v.AgingRate = ToInt16(ReadNumber(text)).value_or(0); break;
         case SettingField::LayerLv:
-            app.S.LayerLv = LayerLvOf(text);
-            app.P.menu.SetChecked(LayerItem(app.S.LayerLv), true);
+            v.LayerLv = LayerLvOf(text);
+            p.menu.SetChecked(LayerItem(v.LayerLv), true);
             break;
-        case SettingField::WideView: app.S.WideView = ReadBoolean(text); break;
+        case SettingField::WideView: v.WideView = ReadBoolean(text); break;
     }
 }
 
-std::u16string TextOf(AppContext& app, const SettingKey& k) {
+std::u16string TextOf(Platform& p, const StoredValues& v, const SettingKey& k) {
     switch (k.field) {
-        case SettingField::FormLeft: return NumberText(static_cast<float>(app.P.forms.FormRect(FormId::Form1).left));
-        case SettingField::FormTop: return NumberText(static_cast<float>(app.P.forms.FormRect(FormId::Form1).top));
-        case SettingField::UserName: return app.S.UserName;
-        case SettingField::CheckMark: return BooleanText(app.P.menu.IsChecked(k.item));
-        case SettingField::AgingRate: return IntegerText(app.S.AgingRate);
-        case SettingField::LayerLv: return IntegerText(app.S.LayerLv);
-        case SettingField::WideView: return BooleanText(app.S.WideView);
+        case SettingField::FormLeft: return NumberText(static_cast<float>(p.forms.FormRect(FormId::Form1).left));
+        case SettingField::FormTop: return NumberText(static_cast<float>(p.forms.FormRect(FormId::Form1).top));
+        case SettingField::UserName: return v.UserName;
+        case SettingField::CheckMark: return BooleanText(p.menu.IsChecked(k.item));
+        case SettingField::AgingRate: return IntegerText(v.AgingRate);
+        case SettingField::LayerLv: return IntegerText(v.LayerLv);
+        case SettingField::WideView: return BooleanText(v.WideView);
     }
     return {};
 }
 
 }  // namespace
 
-std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
-                            const std::u16string& defaultText) {
-    std::u16string text = app.P.profile.ReadValue(section, key, defaultText, app.S.IniFile);
+std::u16string ReadIniValue(Platform& p, const FilePaths& paths, const std::u16string& section,
+                            const std::u16string& key, const std::u16string& defaultText) {
+    std::u16string text = p.profile.ReadValue(section, key, defaultText, paths.IniFile);
     if (const auto nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
     return text;
 }
@@ -81,21 +80,24 @@ const char16_t* DefaultText(const SettingKey& k) {
     return k.field == SettingField::UserName ? Text(TextId::NoUserName) : k.defaultText;
 }
 
-// Each value takes effect before the next key is read.
-void LoadSettings(AppContext& app) {
-    for (const SettingKey& k : kSettingKeys) Apply(app, k, ReadIniValue(app, k.section, k.key, DefaultText(k)));
+// Each value takes effect before the next key is read: the position and the
+// check marks on the platform at once, the rest in the record.
+StoredValues LoadSettings(Platform& p, const FilePaths& paths) {
+    StoredValues v;
+    for (const SettingKey& k : kSettingKeys) Apply(p, v, k, ReadIniValue(p, paths, k.section, k.key, DefaultText(k)));
+    return v;
 }
 
 // Every key is written at every exit, changed or not. The twelve writes
 // reach the file together, so a disk that fills up halfway leaves the old
 // file whole instead of a file cut short or half new.
-void SaveSettings(AppContext& app) {
-    app.P.profile.BeginUpdate(app.S.IniFile);
+void SaveSettings(Platform& p, const FilePaths& paths, const StoredValues& values) {
+    p.profile.BeginUpdate(paths.IniFile);
     for (std::size_t index : kSaveOrder) {
         const SettingKey& k = kSettingKeys[index];
-        app.P.profile.WriteValue(k.section, k.key, TextOf(app, k), app.S.IniFile);
+        p.profile.WriteValue(k.section, k.key, TextOf(p, values, k), paths.IniFile);
     }
-    app.P.profile.CommitUpdate(app.S.IniFile);
+    p.profile.CommitUpdate(paths.IniFile);
 }
 
 }  // namespace tv

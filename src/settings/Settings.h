@@ -3,10 +3,21 @@
 #include <cstddef>
 #include <string>
 
+#include "core/FilePaths.h"
+#include "platform/Platform.h"
 #include "platform/Types.h"
 
 namespace tv {
-struct AppContext;
+
+// The values tv.ini keeps for the program's parts (the position and the check
+// marks go straight to the platform). The program hands them to their owners
+// after the load and collects them before the save.
+struct StoredValues {
+    std::u16string UserName;
+    std::int16_t AgingRate = 0;
+    std::int32_t LayerLv = 0;
+    bool WideView = false;
+};
 
 // Where a key's value lives in the program.
 enum class SettingField : std::uint8_t { FormLeft, FormTop, UserName, CheckMark, AgingRate, LayerLv, WideView };
@@ -27,9 +38,9 @@ extern const std::array<std::size_t, 12> kSaveOrder;
 // What a missing key reads as.
 const char16_t* DefaultText(const SettingKey& k);
 
-std::u16string ReadIniValue(AppContext& app, const std::u16string& section, const std::u16string& key,
-                            const std::u16string& defaultText);
-void LoadSettings(AppContext& app);
-void SaveSettings(AppContext& app);
+std::u16string ReadIniValue(Platform& p, const FilePaths& paths, const std::u16string& section,
+                            const std::u16string& key, const std::u16string& defaultText);
+StoredValues LoadSettings(Platform& p, const FilePaths& paths);
+void SaveSettings(Platform& p, const FilePaths& paths, const StoredValues& values);
 
 }  // namespace tv

@@ -1,16 +1,15 @@
 #include "shell/HotKeys.h"
 
-#include "core/AppContext.h"
 #include "ui/Commands.h"
 
 namespace tv {
 
 namespace {
 
-using HotKeyAction = void (*)(AppContext&);
+using HotKeyAction = void (*)(Platform&);
 
-void OpenComputerManagement(AppContext& app) { app.P.shell.Open(SystemProgramPath(app, u"compmgmt.msc")); }
-void OpenNotepad(AppContext& app) { app.P.shell.Open(SystemProgramPath(app, u"notepad.exe")); }
+void OpenComputerManagement(Platform& p) { p.shell.Open(SystemProgramPath(p, u"compmgmt.msc")); }
+void OpenNotepad(Platform& p) { p.shell.Open(SystemProgramPath(p, u"notepad.exe")); }
 
 struct HotKeyRow {
     HotKeySlot slot;
@@ -32,15 +31,15 @@ constexpr HotKeyRow kHotKeys[] = {
 // returns. A shell call of an action may deliver messages of the gadget before
 // it returns; while the flag is set those, a second hot key included, are only
 // passed on.
-void GadgetWndProc(AppContext& app, HotKeySlot slot) {
-    if (app.S.InHandler != kNotInHandler) return;
-    app.S.InHandler = kInHandler;
+void HotKeyHandler::GadgetWndProc(Platform& p, const OsVersion& os, HotKeySlot slot) {
+    if (inHandler_) return;
+    inHandler_ = true;
     for (const HotKeyRow& row : kHotKeys) {
         if (row.slot != slot) continue;
-        if (!row.onlyMajorFive || app.S.OsVer.major == 5) row.action(app);
+        if (!row.onlyMajorFive || os.major == 5) row.action(p);
         break;
     }
-    app.S.InHandler = kNotInHandler;
+    inHandler_ = false;
 }
 
 }  // namespace tv

@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
-namespace tv {
-struct AppContext;
+#include "platform/Platform.h"
 
-void CreateToolTip(AppContext& app);
-void UpdateToolTip(AppContext& app, const std::u16string& tipText);
+namespace tv {
+
+void CreateToolTip(Platform& p);
+void UpdateToolTip(Platform& p, const std::u16string& tipText);
 
 }  // namespace tv

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/AppContext.h"
-
 namespace tv {
 
 namespace {
 constexpr int kFullBand = 10, kNoBatteryBand = 0;
 
-void ShowIcon(AppContext& app) { app.P.tray.Show(BandIconIndex(app.S.BattPer), app.S.TrayTip); }
+void ShowIcon(Platform& p, std::int32_t battPer, const std::u16string& tip) {
+    p.tray.Show(BandIconIndex(battPer), tip);
+}
 }  // namespace
 
 // floor, not truncation: 0 percent falls to band 0 with "no battery".
@@ -19,43 +19,42 @@ int BandIconIndex(std::int32_t battPer) {
     return k;
 }
 
-void UpdateTrayIcon(AppContext& app) {
-    if (!app.P.menu.IsChecked(MenuItem::Zyou)) return;
-    ShowIcon(app);
-    app.P.forms.HideForm(FormId::Form1);
+void UpdateTrayIcon(Platform& p, std::int32_t battPer, const std::u16string& tip) {
+    if (!p.menu.IsChecked(MenuItem::Zyou)) return;
+    ShowIcon(p, battPer, tip);
+    p.forms.HideForm(FormId::Form1);
 }
 
-void RefreshTray(AppContext& app) {
-    if (app.P.menu.IsChecked(MenuItem::Zyou)) ShowIcon(app);
+void RefreshTray(Platform& p, std::int32_t battPer, const std::u16string& tip) {
+    if (p.menu.IsChecked(MenuItem::Zyou)) ShowIcon(p, battPer, tip);
 }
 
-bool TrayIcon_Click(AppContext& app, TrayButton button) {
-    if (app.S.DialogOpen == 1) return false;
+bool TrayIcon_Click(Platform& p, TrayButton button) {
     if (button == TrayButton::Right) return true;
-    app.P.tray.Hide();
-    app.P.menu.SetChecked(MenuItem::Zyou, false);
-    app.P.forms.ShowForm(FormId::Form1);
+    p.tray.Hide();
+    p.menu.SetChecked(MenuItem::Zyou, false);
+    p.forms.ShowForm(FormId::Form1);
     return false;
 }
 
-// The version dialog is closed either way; its close handler clears DialogOpen.
-void Zyou_Click(AppContext& app) {
-    if (app.P.forms.FormExists(FormId::Form3)) app.P.forms.CloseForm(FormId::Form3);
-    if (!app.P.menu.IsChecked(MenuItem::Zyou)) {
-        ShowIcon(app);
-        app.P.forms.HideForm(FormId::Form1);
-        app.P.menu.SetChecked(MenuItem::Zyou, true);
+// The version dialog is closed either way; its close handler marks it closed.
+void Zyou_Click(Platform& p, std::int32_t battPer, const std::u16string& tip) {
+    if (p.forms.FormExists(FormId::Form3)) p.forms.CloseForm(FormId::Form3);
+    if (!p.menu.IsChecked(MenuItem::Zyou)) {
+        ShowIcon(p, battPer, tip);
+        p.forms.HideForm(FormId::Form1);
+        p.menu.SetChecked(MenuItem::Zyou, true);
     } else {
-        app.P.tray.Hide();
-        app.P.forms.ShowForm(FormId::Form1);
-        app.P.menu.SetChecked(MenuItem::Zyou, false);
+        p.tray.Hide();
+        p.forms.ShowForm(FormId::Form1);
+        p.menu.SetChecked(MenuItem::Zyou, false);
     }
 }
 
 // The icon belongs to the menu window and goes with it, in either mode.
-void Form2_Unload(AppContext& app) {
-    app.P.tray.Hide();
-    app.P.forms.DestroyForm(FormId::Form2);
+void Form2_Unload(Platform& p) {
+    p.tray.Hide();
+    p.forms.DestroyForm(FormId::Form2);
 }
 
 }  // namespace tv

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/AppContext.h"
+#include "core/Topmost.h"
 #include "log/PowerLog.h"
 #include "resources/Texts.h"
 #include "settings/ValueForms.h"
@@ -16,7 +16,7 @@ constexpr FormId kForm = FormId::Form4;
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-void CloseForm4(AppContext& app) { app.P.forms.CloseForm(kForm); }
+void CloseForm4(Platform& p) { p.forms.CloseForm(kForm); }
 
 }  // namespace
 
@@ -42,39 +42,37 @@ std::u16string NoticeMessage(std::int32_t percent) {
 
 // The layout is left as it is: the design's, or the notice's when the notice
 // is still open and is being turned into the aging-rate dialog.
-void ShowAgingDialog(AppContext& app) {
-    MakeTopmost(app, kForm, &Form4Design);
+void ShowAgingDialog(Platform& p, DialogState& dialogs, const PowerSample& sample) {
+    MakeTopmost(p, kForm, &Form4Design);
     // Without its window the flag would stop drags, the mouse menu and the
     // tray icon for the rest of the run.
-    if (!app.P.forms.FormExists(kForm)) return;
-    app.S.DialogOpen = 1;
-    app.S.DialogMode = DialogKind::AgingRate;
-    app.P.dialogs.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(app.S.AgingRate)));
-    app.P.forms.SetFormCaption(kForm, Text(TextId::AgingTitle));
-    app.P.dialogs.SetControlText(kForm, Ctl::Label1, AgingPrompt());
-    app.P.forms.ShowForm(kForm);
+    if (!p.forms.FormExists(kForm)) return;
+    dialogs.Opened(DialogKind::AgingRate);
+    p.dialogs.SetControlText(kForm, Ctl::Text1, Ascii(std::to_string(sample.AgingRate())));
+    p.forms.SetFormCaption(kForm, Text(TextId::AgingTitle));
+    p.dialogs.SetControlText(kForm, Ctl::Label1, AgingPrompt());
+    p.forms.ShowForm(kForm);
 }
 
-void ShowLowBatteryNotice(AppContext& app, std::int32_t percent) {
-    MakeTopmost(app, kForm, &Form4Design);
-    if (!app.P.forms.FormExists(kForm)) return;
-    app.S.DialogOpen = 1;
-    app.S.DialogMode = DialogKind::Notice;
+void ShowLowBatteryNotice(Platform& p, DialogState& dialogs, std::int32_t percent) {
+    MakeTopmost(p, kForm, &Form4Design);
+    if (!p.forms.FormExists(kForm)) return;
+    dialogs.Opened(DialogKind::Notice);
     // The label keeps its size, so the smaller window cuts it off.
-    app.P.dialogs.MoveControl(kForm, Ctl::Label1, 180, 180);
-    app.P.forms.SetFormWidth(kForm, 2400);
-    app.P.forms.SetFormHeight(kForm, 1400);
-    app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false);
-    app.P.dialogs.SetControlVisible(kForm, Ctl::Command2, false);
-    app.P.dialogs.MoveControl(kForm, Ctl::Command1, 530, 530);
-    app.P.forms.SetFormCaption(kForm, Text(TextId::NoticeTitle));
-    app.P.dialogs.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
+    p.dialogs.MoveControl(kForm, Ctl::Label1, 180, 180);
+    p.forms.SetFormWidth(kForm, 2400);
+    p.forms.SetFormHeight(kForm, 1400);
+    p.dialogs.SetControlVisible(kForm, Ctl::Text1, false);
+    p.dialogs.SetControlVisible(kForm, Ctl::Command2, false);
+    p.dialogs.MoveControl(kForm, Ctl::Command1, 530, 530);
+    p.forms.SetFormCaption(kForm, Text(TextId::NoticeTitle));
+    p.dialogs.SetControlText(kForm, Ctl::Label1, NoticeMessage(percent));
     // Someone typing in another program would otherwise type into the notice,
     // and an Enter would close it unread: it comes up on top and waits there.
-    if (app.P.gadget.AnotherProgramHasKeyboard())
-        app.P.forms.ShowFormWithoutActivating(kForm);
+    if (p.gadget.AnotherProgramHasKeyboard())
+        p.forms.ShowFormWithoutActivating(kForm);
     else
-        app.P.forms.ShowForm(kForm);
+        p.forms.ShowForm(kForm);
 }
 
 // However long the fraction, the number is the nearest double, so a pasted
@@ -87,58 +85,58 @@ std::optional<std::int16_t> AgingRateFromText(const std::u16string& text) {
     return static_cast<std::int16_t>(RoundHalfEven(v));
 }
 
-void CommitAgingRate(AppContext& app) {
-    const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
+void CommitAgingRate(Platform& p, PowerSample& sample, PowerLog& log) {
+    const std::u16string text = p.dialogs.GetControlText(kForm, Ctl::Text1);
     if (text.empty()) return;
     const std::optional<std::int16_t> rate = AgingRateFromText(text);
     if (!rate) {
         // No message: the entry is selected so that the user can type over it.
         // In the notice layout the box is hidden and the focus simply fails.
-        app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
-        app.P.dialogs.FocusControl(kForm, Ctl::Text1);
+        p.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(text.size()));
+        p.dialogs.FocusControl(kForm, Ctl::Text1);
         return;
     }
-    app.S.AgingRate = *rate;
-    LogEvent(app, LogCode::BatteryPercent);
-    CloseForm4(app);
+    sample.SetAgingRate(*rate);
+    LogEvent(p, log, sample, LogCode::BatteryPercent);
+    CloseForm4(p);
 }
 
-void Form4_GotFocus(AppContext& app) {
-    app.P.dialogs.AcceptDigitsOnly(kForm, Ctl::Text1);
-    const int length = static_cast<int>(app.P.dialogs.GetControlText(kForm, Ctl::Text1).size());
-    app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, length);
-    if (!app.P.dialogs.FocusControl(kForm, Ctl::Text1)) app.P.dialogs.FocusControl(kForm, Ctl::Command1);
+void Form4_GotFocus(Platform& p) {
+    p.dialogs.AcceptDigitsOnly(kForm, Ctl::Text1);
+    const int length = static_cast<int>(p.dialogs.GetControlText(kForm, Ctl::Text1).size());
+    p.dialogs.SelectText(kForm, Ctl::Text1, 0, length);
+    if (!p.dialogs.FocusControl(kForm, Ctl::Text1)) p.dialogs.FocusControl(kForm, Ctl::Command1);
 }
 
-void Form4_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
+void Form4_QueryUnload(DialogState& dialogs) { dialogs.Closed(); }
 
-void Form4_ControlClick(AppContext& app, Ctl control) {
+void Form4_ControlClick(Platform& p, const DialogState& dialogs, PowerSample& sample, PowerLog& log, Ctl control) {
     if (control == Ctl::Command1) {
-        if (app.S.DialogMode == DialogKind::AgingRate) CommitAgingRate(app);
-        else if (app.S.DialogMode == DialogKind::Notice) CloseForm4(app);
+        if (dialogs.DialogMode() == DialogKind::AgingRate) CommitAgingRate(p, sample, log);
+        else if (dialogs.DialogMode() == DialogKind::Notice) CloseForm4(p);
     } else if (control == Ctl::Command2) {
-        CloseForm4(app);
+        CloseForm4(p);
     }
 }
 
 // Returns true when the key is consumed; a key that closed the window must
 // not travel on to a control that no longer exists.
-bool Form4_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
+bool Form4_ControlKeyPress(Platform& p, PowerSample& sample, PowerLog& log, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == ascii::Return) {
-        CommitAgingRate(app);
+        CommitAgingRate(p, sample, log);
         return true;
     }
     const bool closes = control == Ctl::Text1 || control == Ctl::Command1 || control == Ctl::Command2;
     if (closes && keyAscii == ascii::Escape) {
-        CloseForm4(app);
+        CloseForm4(p);
         return true;
     }
     return false;
 }
 
-void CloseDialogsForExit(AppContext& app) {
+void CloseDialogsForExit(Platform& p) {
     for (FormId form : {FormId::Form3, FormId::Form4})
-        if (app.P.forms.FormExists(form)) app.P.forms.CloseForm(form);
+        if (p.forms.FormExists(form)) p.forms.CloseForm(form);
 }
 
 }  // namespace tv

@@ -1,6 +1,5 @@
 #include "ui/LogChartView.h"
 
-#include "core/AppContext.h"
 #include "platform/Events.h"
 #include "resources/Texts.h"
 
@@ -8,37 +7,37 @@ namespace tv {
 
 namespace {
 
-void Redraw(AppContext& app, LogChartView& view) {
+void Redraw(Platform& p, const PowerLog& log, LogChartView& view) {
     LogChart& chart = *view.Chart;
     // LogBuf holds every line of this run, those that write-at-exit keeps
     // back included; the chart only reads it.
-    ReadLogChart(chart, app.S.LogBuf);
-    DrawLogChart(chart, app.P.machine.Now(), app.P.chart.LogChartScale(), Text(TextId::LogChartEmpty), view.Picture);
-    app.P.chart.PresentLogChart(view.Picture);
+    ReadLogChart(chart, log.LogBuf());
+    DrawLogChart(chart, p.machine.Now(), p.chart.LogChartScale(), Text(TextId::LogChartEmpty), view.Picture);
+    p.chart.PresentLogChart(view.Picture);
 }
 
 }  // namespace
 
-void OpenLogChartWindow(AppContext& app, LogChartView& view) {
-    const bool wasOpen = view.Chart && app.P.chart.LogChartOpen();
-    if (!app.P.chart.OpenLogChart(Text(TextId::LogChartCaption), kLogChartWidth, kLogChartHeight)) {
+void OpenLogChartWindow(Platform& p, const PowerLog& log, LogChartView& view) {
+    const bool wasOpen = view.Chart && p.chart.LogChartOpen();
+    if (!p.chart.OpenLogChart(Text(TextId::LogChartCaption), kLogChartWidth, kLogChartHeight)) {
         LogChart_Closed(view);
         return;
     }
     if (wasOpen) return;
     view.Chart = std::make_unique<LogChart>();
-    Redraw(app, view);
+    Redraw(p, log, view);
 }
 
-void LogChartTick(AppContext& app, LogChartView& view) {
+void LogChartTick(Platform& p, const PowerLog& log, LogChartView& view) {
     if (!view.Chart) return;
-    Redraw(app, view);
+    Redraw(p, log, view);
 }
 
-void LogChart_KeyDown(AppContext& app, LogChartView& view, int keyCode) {
+void LogChart_KeyDown(Platform& p, const PowerLog& log, LogChartView& view, int keyCode) {
     if (!view.Chart) return;
     if (keyCode == key::Escape) {
-        CloseLogChartWindow(app, view);
+        CloseLogChartWindow(p, view);
         return;
     }
     DayStep step{};
@@ -46,14 +45,14 @@ void LogChart_KeyDown(AppContext& app, LogChartView& view, int keyCode) {
     else if (keyCode == key::Right) step = DayStep::Forward;
     else if (keyCode == key::End) step = DayStep::Now;
     else return;
-    const DateTime now = app.P.machine.Now();
-    ReadLogChart(*view.Chart, app.S.LogBuf);
+    const DateTime now = p.machine.Now();
+    ReadLogChart(*view.Chart, log.LogBuf());
     StepLogChart(*view.Chart, step, now);
-    Redraw(app, view);
+    Redraw(p, log, view);
 }
 
-void LogChart_Rescaled(AppContext& app, LogChartView& view) {
-    if (view.Chart) Redraw(app, view);
+void LogChart_Rescaled(Platform& p, const PowerLog& log, LogChartView& view) {
+    if (view.Chart) Redraw(p, log, view);
 }
 
 void LogChart_Closed(LogChartView& view) {
@@ -61,9 +60,9 @@ void LogChart_Closed(LogChartView& view) {
     view.Picture = PixelBuffer{};
 }
 
-void CloseLogChartWindow(AppContext& app, LogChartView& view) {
+void CloseLogChartWindow(Platform& p, LogChartView& view) {
     if (!view.Chart) return;
-    app.P.chart.CloseLogChart();
+    p.chart.CloseLogChart();
     LogChart_Closed(view);
 }
 

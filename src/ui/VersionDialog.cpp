@@ -1,6 +1,6 @@
 #include "ui/VersionDialog.h"
 
-#include "core/AppContext.h"
+#include "core/Topmost.h"
 #include "resources/AppIcon.h"
 #include "resources/Texts.h"
 
@@ -12,7 +12,7 @@ constexpr FormId kForm = FormId::Form3;
 
 bool ClosesDialog(int keyAscii) { return keyAscii == ascii::Return || keyAscii == ascii::Escape; }
 
-void HideEditBox(AppContext& app) { app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, false); }
+void HideEditBox(Platform& p) { p.dialogs.SetControlVisible(kForm, Ctl::Text1, false); }
 
 }  // namespace
 
@@ -37,62 +37,64 @@ FormDesign Form3Design() {
 
 // A second call while the dialog is open only brings it to the top: the
 // window is not created again, so its load handler does not run again.
-void ShowVersionDialog(AppContext& app) {
-    MakeTopmost(app, kForm, &Form3Design);
+void ShowVersionDialog(Platform& p, DialogState& dialogs) {
+    MakeTopmost(p, kForm, &Form3Design);
     // Without its window the flag would stop drags, the mouse menu and the
     // tray icon for the rest of the run.
-    if (!app.P.forms.FormExists(kForm)) return;
-    app.S.DialogOpen = 1;
-    app.P.forms.ShowForm(kForm);
+    if (!p.forms.FormExists(kForm)) return;
+    dialogs.Opened();
+    p.forms.ShowForm(kForm);
 }
 
-void Form3_Load(AppContext& app) { app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName); }
+void Form3_Load(Platform& p, const DialogState& dialogs) {
+    p.dialogs.SetControlText(kForm, Ctl::Label8, dialogs.UserName());
+}
 
-void Form3_Activate(AppContext& app) { app.P.dialogs.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
+void Form3_Activate(Platform& p) { p.dialogs.SetImageIcon(kForm, Ctl::Image1, kAppIconName); }
 
 // A refused focus change is ignored.
-void Form3_GotFocus(AppContext& app) { app.P.dialogs.FocusControl(kForm, Ctl::Command1); }
+void Form3_GotFocus(Platform& p) { p.dialogs.FocusControl(kForm, Ctl::Command1); }
 
-void Form3_KeyPress(AppContext& app, int keyAscii) {
-    if (ClosesDialog(keyAscii)) app.P.forms.CloseForm(kForm);
+void Form3_KeyPress(Platform& p, int keyAscii) {
+    if (ClosesDialog(keyAscii)) p.forms.CloseForm(kForm);
 }
 
-void Form3_QueryUnload(AppContext& app) { app.S.DialogOpen = 0; }
+void Form3_QueryUnload(DialogState& dialogs) { dialogs.Closed(); }
 
-void Form3_ControlClick(AppContext& app, Ctl control) {
-    if (control == Ctl::Command1) app.P.forms.CloseForm(kForm);
+void Form3_ControlClick(Platform& p, Ctl control) {
+    if (control == Ctl::Command1) p.forms.CloseForm(kForm);
 }
 
 // The label toggles the edit box; hiding it again drops the edit.
-void Form3_ControlDblClick(AppContext& app, Ctl control) {
+void Form3_ControlDblClick(Platform& p, const DialogState& dialogs, Ctl control) {
     if (control != Ctl::Label7) return;
-    if (app.P.dialogs.IsControlVisible(kForm, Ctl::Text1)) {
-        HideEditBox(app);
+    if (p.dialogs.IsControlVisible(kForm, Ctl::Text1)) {
+        HideEditBox(p);
         return;
     }
-    app.P.dialogs.SetControlVisible(kForm, Ctl::Text1, true);
-    app.P.dialogs.SetControlText(kForm, Ctl::Text1, app.S.UserName);
-    app.P.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(app.S.UserName.size()));
-    app.P.dialogs.FocusControl(kForm, Ctl::Text1);
+    p.dialogs.SetControlVisible(kForm, Ctl::Text1, true);
+    p.dialogs.SetControlText(kForm, Ctl::Text1, dialogs.UserName());
+    p.dialogs.SelectText(kForm, Ctl::Text1, 0, static_cast<int>(dialogs.UserName().size()));
+    p.dialogs.FocusControl(kForm, Ctl::Text1);
 }
 
 // The focus reaching OK ends an edit that Enter did not confirm.
-void Form3_ControlGotFocus(AppContext& app, Ctl control) {
-    if (control == Ctl::Command1) HideEditBox(app);
+void Form3_ControlGotFocus(Platform& p, Ctl control) {
+    if (control == Ctl::Command1) HideEditBox(p);
 }
 
 // Returns true when the key is consumed. In the edit box only Enter is the
 // program's; Esc there is ordinary editing and leaves the dialog open.
-bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii) {
+bool Form3_ControlKeyPress(Platform& p, DialogState& dialogs, Ctl control, int keyAscii) {
     if (control == Ctl::Text1 && keyAscii == ascii::Return) {
-        const std::u16string text = app.P.dialogs.GetControlText(kForm, Ctl::Text1);
-        app.S.UserName = text.empty() ? Text(TextId::NoUserName) : text;
-        app.P.dialogs.SetControlText(kForm, Ctl::Label8, app.S.UserName);
-        HideEditBox(app);
+        const std::u16string text = p.dialogs.GetControlText(kForm, Ctl::Text1);
+        dialogs.SetUserName(text.empty() ? Text(TextId::NoUserName) : text);
+        p.dialogs.SetControlText(kForm, Ctl::Label8, dialogs.UserName());
+        HideEditBox(p);
         return true;
     }
     if (control == Ctl::Command1 && ClosesDialog(keyAscii)) {
-        app.P.forms.CloseForm(kForm);
+        p.forms.CloseForm(kForm);
         return true;
     }
     return false;

@@ -1,21 +1,22 @@
 #pragma once
 #include "platform/Design.h"
+#include "platform/Platform.h"
+#include "ui/DialogState.h"
 
 namespace tv {
-struct AppContext;
 
 FormDesign Form3Design();
-void ShowVersionDialog(AppContext& app);
+void ShowVersionDialog(Platform& p, DialogState& dialogs);
 
 // Event handlers of Form3 and its controls.
-void Form3_Load(AppContext& app);
-void Form3_Activate(AppContext& app);
-void Form3_GotFocus(AppContext& app);
-void Form3_KeyPress(AppContext& app, int keyAscii);
-void Form3_QueryUnload(AppContext& app);
-void Form3_ControlClick(AppContext& app, Ctl control);
-void Form3_ControlDblClick(AppContext& app, Ctl control);
-void Form3_ControlGotFocus(AppContext& app, Ctl control);
-bool Form3_ControlKeyPress(AppContext& app, Ctl control, int keyAscii);
+void Form3_Load(Platform& p, const DialogState& dialogs);
+void Form3_Activate(Platform& p);
+void Form3_GotFocus(Platform& p);
+void Form3_KeyPress(Platform& p, int keyAscii);
+void Form3_QueryUnload(DialogState& dialogs);
+void Form3_ControlClick(Platform& p, Ctl control);
+void Form3_ControlDblClick(Platform& p, const DialogState& dialogs, Ctl control);
+void Form3_ControlGotFocus(Platform& p, Ctl control);
+bool Form3_ControlKeyPress(Platform& p, DialogState& dialogs, Ctl control, int keyAscii);
 
 }  // namespace tv

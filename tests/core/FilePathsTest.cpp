@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/State.h"
-
 namespace tv {
 namespace {
 
@@ -19,8 +17,7 @@ TEST(FilePaths, TakeTheWorkingDirectoryWithOneBackslashBeforeTheName) {
         {u"\\\\srv\\share", u"\\\\srv\\share"},
     };
     for (const Case& c : cases) {
-        State s;
-        SetFilePaths(s, c.dir);
+        const FilePaths s = MakeFilePaths(c.dir);
         const std::u16string base = c.base;
         EXPECT_EQ(s.AppDir, base);
         EXPECT_EQ(s.IniFile, base + u"\\tv.ini");

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Gadget.h"
+#include "platform/fake/FakeMachine.h"
 
 namespace tv {
 namespace {
@@ -76,32 +76,37 @@ TEST(PowerSample, TakesTheSystemValuesAndKeepsThePreviousOnes) {
         {1, 100, 0xFFFFFFFF, true, 1, 100, -1},
         {255, 255, 0xFFFFFFFF, true, 255, 255, -1},
         {1, 100, 3600, false, 0, 0, 0},  // a failed query reads as offline, 0 %, 0 seconds
+        {7, 50, 99, true, 7, 50, 99},    // only the percentage changes
+        {0, 42, 99, true, 0, 42, 99},    // only the line status
     };
     for (const Case& c : cases) {
-        test::Gadget g;
-        g.fp.machine.SetPower(c.ac, c.percent, c.seconds);
-        g.fp.machine.in.powerKnown = c.ok;
-        g.app.S.AcStat = 7;
-        g.app.S.BattPer = 42;
-        g.app.S.BattTime = 99;
-        TakeSample(g.app, SampleVariant::Tick);
-        EXPECT_EQ(g.app.S.OldAcStat, 7);
-        EXPECT_EQ(g.app.S.OldBattPer, 42);
-        EXPECT_EQ(g.app.S.AcStat, c.acStat);
-        EXPECT_EQ(g.app.S.BattPer, c.battPer);
-        EXPECT_EQ(g.app.S.BattTime, c.battTime);
+        fake::FakeMachine machine;
+        PowerSample sample;
+        machine.SetPower(7, 42, 99);
+        sample.TakeSample(machine, SampleVariant::Tick);
+        machine.SetPower(c.ac, c.percent, c.seconds);
+        machine.in.powerKnown = c.ok;
+        sample.TakeSample(machine, SampleVariant::Tick);
+        EXPECT_EQ(sample.OldAcStat(), 7);
+        EXPECT_EQ(sample.OldBattPer(), 42);
+        EXPECT_EQ(sample.AcStat(), c.acStat);
+        EXPECT_EQ(sample.BattPer(), c.battPer);
+        EXPECT_EQ(sample.BattTime(), c.battTime);
+        EXPECT_EQ(sample.LineStatusChanged(), c.acStat != 7);
+        EXPECT_EQ(sample.PercentChanged(), c.battPer != 42);
     }
 }
 
 TEST(PowerSample, CorrectsWithTheRequestedVariant) {
-    test::Gadget g;
-    g.fp.machine.SetPower(0, 25, 5000);
-    g.app.S.AgingRate = 14;
-    TakeSample(g.app, SampleVariant::Startup);
-    EXPECT_EQ(g.app.S.BattPer, 14);
-    TakeSample(g.app, SampleVariant::Tick);
-    EXPECT_EQ(g.app.S.OldBattPer, 14);
-    EXPECT_EQ(g.app.S.BattPer, 15);
+    fake::FakeMachine machine;
+    PowerSample sample;
+    machine.SetPower(0, 25, 5000);
+    sample.SetAgingRate(14);
+    sample.TakeSample(machine, SampleVariant::Startup);
+    EXPECT_EQ(sample.BattPer(), 14);
+    sample.TakeSample(machine, SampleVariant::Tick);
+    EXPECT_EQ(sample.OldBattPer(), 14);
+    EXPECT_EQ(sample.BattPer(), 15);
 }
 
 }  // namespace

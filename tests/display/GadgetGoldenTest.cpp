@@ -13,12 +13,12 @@ struct Started : test::Gadget {
     Started(int ac, int per, long long seconds, bool wide) {
         fp.machine.SetPower(static_cast<std::uint8_t>(ac), static_cast<std::uint8_t>(per), static_cast<std::uint32_t>(seconds));
         Start();
-        if (app.S.WideView != wide) {
-            app.S.WideView = wide;
-            RedrawGadget(app);
+        if (app.view.WideView() != wide) {
+            app.view.SetWideView(wide);
+            RedrawGadget(app.P, app.view, app.sample);
         }
     }
-    png::Image Shown() { return png::GadgetImage(fp, app.BackBuffer); }
+    png::Image Shown() { return png::GadgetImage(fp, app.view.BackBuffer()); }
 };
 
 TEST(GadgetImage, MatchesTheGoldenForEachStatusAndView) {
@@ -56,8 +56,8 @@ TEST(GadgetImage, TwoRowViewCutsExactlyTheBottomCorners) {
 TEST(GadgetImage, OneRowViewAfterTwoRowsIsNotClippedByTheOldRegion) {
     Started fresh(1, 100, -1, false);
     Started g(1, 100, -1, true);
-    g.app.S.WideView = false;
-    RedrawGadget(g.app);
+    g.app.view.SetWideView(false);
+    RedrawGadget(g.app.P, g.app.view, g.app.sample);
     EXPECT_TRUE(g.fp.gadget.seen().shape.has_value());
     const png::Image a = g.Shown(), b = fresh.Shown();
     EXPECT_EQ(a.height, 12);
@@ -67,10 +67,10 @@ TEST(GadgetImage, OneRowViewAfterTwoRowsIsNotClippedByTheOldRegion) {
 TEST(GadgetImage, AcMarkTurnsBlackAndBlueAgainWithoutAFrame) {
     Started g(1, 87, -1, true);
     const png::Image on = g.Shown();
-    DrawAcMark(g.app, 0);
+    DrawAcMark(g.app.view, 0);
     EXPECT_TRUE(test::MatchesGolden(g.Shown(), "ac_mark_off"));
-    DrawAcMark(g.app, 0);
-    DrawAcMark(g.app, 1);
+    DrawAcMark(g.app.view, 0);
+    DrawAcMark(g.app.view, 1);
     EXPECT_EQ(g.Shown().argb, on.argb);
 }
 

@@ -41,12 +41,13 @@ TEST(Placement, SnapLaysTheGadgetFlushWithAnEdgeNearOrBeyondIt) {
         {"wider than a tiny screen", 1500, kScreen1080, {-1500, 3000, 1530, 180}, {-30, 3000}},
     };
     for (const Case& c : cases) {
-        test::Gadget g;
-        g.fp.forms.Form(FormId::Form1).rect = c.before;
-        g.app.S.ScrW = c.scrW;
-        g.app.S.ScrH = c.scrH;
-        SnapToScreen(g.app);
-        const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
+        fake::FakePlatform fp;
+        Platform p = fp.Roles();
+        GadgetView view;
+        fp.forms.Form(FormId::Form1).rect = c.before;
+        view.SetScreen(c.scrW, c.scrH);
+        SnapToScreen(p, view);
+        const TwipRect& r = fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.left) << c.what;
         EXPECT_EQ(r.top, c.after.top) << c.what;
         EXPECT_EQ(r.width, c.before.width) << c.what;
@@ -114,7 +115,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         test::Gadget g;
         g.Start();
         g.fp.menu.Item(MenuItem::HoKo).checked = c.pinned;
-        g.app.S.DialogOpen = c.dialogOpen;
+        if (c.dialogOpen) g.app.MenuClick(MenuItem::Ver);  // a dialog is open
         g.fp.journal.Clear();
         bool captured = false;
         for (const Step& s : c.steps) {
@@ -125,7 +126,7 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
                     g.app.Form1_MouseMove(s.button, 0, 10, 5);
                     break;
                 case Step::Up: g.app.Form1_MouseUp(s.button, 0, 10, 5); break;
-                case Step::DialogOpens: g.app.S.DialogOpen = 1; break;
+                case Step::DialogOpens: g.app.MenuClick(MenuItem::Ver); break;
             }
             captured = captured || g.fp.gadget.seen().holdsMouse;
         }
@@ -135,9 +136,9 @@ TEST(Placement, DragStartsOnlyWithTheLeftButtonAndAnyReleaseEndsIt) {
         EXPECT_EQ(r.top, c.after.top);
         EXPECT_EQ(r.width, 1530);
         EXPECT_EQ(g.fp.menu.seen().popups, c.menu ? 1 : 0);
-        EXPECT_EQ(g.app.S.Dragging, kNotDragging);
+        EXPECT_EQ(g.app.view.Dragging(), kNotDragging);
         EXPECT_FALSE(g.fp.gadget.seen().holdsMouse);
-        EXPECT_EQ(g.app.S.LastUpButton, c.lastUp);
+        EXPECT_EQ(g.app.view.LastUpButton(), c.lastUp);
     }
 }
 
@@ -145,9 +146,9 @@ TEST(Placement, PressRecordsTheGrabPointAndMovesAfterTheReleaseDoNothing) {
     test::Gadget g;
     g.Start();
     g.app.Form1_MouseDown(1, 0, 37, 9);
-    EXPECT_EQ(g.app.S.Dragging, kDragging);
-    EXPECT_EQ(g.app.S.DragX, 37);
-    EXPECT_EQ(g.app.S.DragY, 9);
+    EXPECT_EQ(g.app.view.Dragging(), kDragging);
+    EXPECT_EQ(g.app.view.DragX(), 37);
+    EXPECT_EQ(g.app.view.DragY(), 9);
     g.app.Form1_MouseUp(1, 0, 37, 9);
     const TwipRect before = g.fp.forms.Form(FormId::Form1).rect;
     g.fp.gadget.in.cursor = {500, 400};
@@ -176,7 +177,7 @@ TEST(Placement, LayerLevelSetsTheOpacityAndMovesTheCheckMark) {
         g.Ini("[FCONF]\r\nLAYERLV=3\r\n");
         g.Start();
         g.app.MenuClick(LayerItem(n));
-        EXPECT_EQ(g.app.S.LayerLv, n);
+        EXPECT_EQ(g.app.view.LayerLv(), n);
         EXPECT_EQ(g.fp.gadget.seen().translucent, n != 0);  // level 0: an ordinary opaque window again
         EXPECT_EQ(g.fp.gadget.seen().alpha, 255 - 32 * n);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(g.fp.menu.IsChecked(LayerItem(i)), i == n);

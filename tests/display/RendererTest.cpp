@@ -25,8 +25,8 @@ struct Drawn : test::Gadget {
     explicit Drawn(bool wide = false) {
         fp.machine.SetPower(0, 54, 5000);
         Start();
-        app.S.WideView = wide;
-        PublishStatus(app, RedrawGadget(app));
+        app.view.SetWideView(wide);
+        app.PublishStatus(RedrawGadget(app.P, app.view, app.sample));
     }
     const fake::FakeWindow& Form1() { return fp.forms.Form(FormId::Form1); }
     const fake::FakeGadget::Seen& Seen() const { return fp.gadget.seen(); }
@@ -35,8 +35,8 @@ struct Drawn : test::Gadget {
 TEST(Renderer, TwoRowRedrawCutsTheCornersAndRenewsTheTip) {
     Drawn g;
     const int refreshes = g.Seen().presents;
-    g.app.S.WideView = true;
-    PublishStatus(g.app, RedrawGadget(g.app));
+    g.app.view.SetWideView(true);
+    g.app.PublishStatus(RedrawGadget(g.app.P, g.app.view, g.app.sample));
     EXPECT_EQ(g.Form1().rect.height, 345);
     ASSERT_TRUE(g.Seen().shape.has_value());
     EXPECT_EQ(g.Seen().shape->first, (Rect{0, 0, 102, 22}));
@@ -50,8 +50,8 @@ TEST(Renderer, OneRowRedrawLeavesTheRegion) {
     Drawn g(true);
     const auto region = g.Seen().shape;
     const int refreshes = g.Seen().presents;
-    g.app.S.WideView = false;
-    PublishStatus(g.app, RedrawGadget(g.app));
+    g.app.view.SetWideView(false);
+    g.app.PublishStatus(RedrawGadget(g.app.P, g.app.view, g.app.sample));
     EXPECT_EQ(g.Form1().rect.height, 180);
     EXPECT_EQ(g.Seen().shape, region);
     EXPECT_EQ(g.fp.tip.seen().over, (Rect{0, 0, 102, 12}));
@@ -61,10 +61,11 @@ TEST(Renderer, OneRowRedrawLeavesTheRegion) {
 TEST(Renderer, DrawStatusPublishesTheTextsWithoutRefreshing) {
     Drawn g;
     const int refreshes = g.Seen().presents;
-    g.app.S.BattPer = 255;
-    PublishStatus(g.app, DrawStatus(g.app));
-    EXPECT_EQ(g.app.S.GaugeLv, -1);
-    EXPECT_EQ(g.app.S.TrayTip, std::u16string(u"バッテリーが見つかりません。") + u'\0');
+    g.fp.machine.in.power.percent = 255;  // the battery is gone
+    g.app.sample.TakeSample(g.app.P.machine, SampleVariant::Tick);
+    g.app.PublishStatus(DrawStatus(g.app.view, g.app.sample));
+    EXPECT_EQ(g.app.view.GaugeLv(), -1);
+    EXPECT_EQ(g.app.TrayTip, std::u16string(u"バッテリーが見つかりません。") + u'\0');
     EXPECT_EQ(g.Seen().presents, refreshes);
     EXPECT_EQ(g.fp.tip.seen().text, u"バッテリーが見つかりません。");
 }
@@ -75,7 +76,7 @@ constexpr std::uint32_t kWindowColour = 0xF0F0F0;
 
 struct Skinned : Drawn {
     Skinned() { fp.gadget.in.windowColor = kWindowColour; }
-    void UserSkin(const std::string& bytes) { fp.files.disk[app.S.BmpFile].bytes = bytes; }
+    void UserSkin(const std::string& bytes) { fp.files.disk[app.paths.BmpFile].bytes = bytes; }
 };
 
 // Picture1 holds the built-in sheet at (0, 0) except inside `except`, and the
@@ -95,33 +96,33 @@ TEST(Renderer, CanvasStartsInTheWindowColourUnderTheSheet) {
     test::Gadget g;
     g.fp.gadget.in.windowColor = kWindowColour;
     g.Start();
-    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1()));
 }
 
 TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
     test::Gadget g;
     g.fp.gadget.in.windowColor = kWindowColour;
     g.Start();
-    const PixelBuffer before = g.app.BackBuffer;
-    g.fp.files.disk[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
+    const PixelBuffer before = g.app.view.BackBuffer();
+    g.fp.files.disk[g.app.paths.BmpFile].bytes = test::Bmp24(PixelBuffer(100, 20, 0x123456));
     int raised = g.fp.forms.Form(FormId::Form1).raised, refreshes = g.fp.gadget.seen().presents;
 
     // Either way the gadget comes to the front and shows the new frame.
-    IColor_Click(g.app);
+    g.app.MenuClick(MenuItem::IColor);
     EXPECT_GT(g.fp.forms.Form(FormId::Form1).raised, raised);
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
     raised = g.fp.forms.Form(FormId::Form1).raised;
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor));
-    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1, {0, 0, 100, 20}));
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1(), {0, 0, 100, 20}));
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(g.app.Picture1.At(x, y), 0x123456u) << x << "," << y;
-    EXPECT_EQ(g.app.BackBuffer.At(0, 0), 0x123456u);       // the frame comes from the skin
-    EXPECT_EQ(g.app.BackBuffer.At(20, 3), before.At(20, 3));  // the cells still from the built-in sheet
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(g.app.view.Picture1().At(x, y), 0x123456u) << x << "," << y;
+    EXPECT_EQ(g.app.view.BackBuffer().At(0, 0), 0x123456u);          // the frame comes from the skin
+    EXPECT_EQ(g.app.view.BackBuffer().At(20, 3), before.At(20, 3));  // the cells still from the built-in sheet
 
-    IColor_Click(g.app);
+    g.app.MenuClick(MenuItem::IColor);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::IColor));
-    EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
-    EXPECT_EQ(g.app.BackBuffer.px, before.px);
+    EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1()));
+    EXPECT_EQ(g.app.view.BackBuffer().px, before.px);
     EXPECT_GT(g.fp.forms.Form(FormId::Form1).raised, raised);
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 2);
 }
@@ -129,9 +130,9 @@ TEST(Renderer, SmallUserSkinReplacesOnlyItsAreaAndSwitchingBackRestoresAll) {
 TEST(Renderer, LargeUserSkinIsCutAtTheCanvas) {
     test::Gadget g;
     g.Start();
-    g.fp.files.disk[g.app.S.BmpFile].bytes = test::Bmp24(PixelBuffer(300, 80, 0x00AA55));
-    IColor_Click(g.app);
-    for (std::uint32_t p : g.app.Picture1.px) ASSERT_EQ(p, 0x00AA55u);
+    g.fp.files.disk[g.app.paths.BmpFile].bytes = test::Bmp24(PixelBuffer(300, 80, 0x00AA55));
+    g.app.MenuClick(MenuItem::IColor);
+    for (std::uint32_t p : g.app.view.Picture1().px) ASSERT_EQ(p, 0x00AA55u);
 }
 
 TEST(Renderer, UnreadableUserSkinChangesNothing) {
@@ -141,11 +142,11 @@ TEST(Renderer, UnreadableUserSkinChangesNothing) {
         test::Gadget g;
         g.fp.gadget.in.windowColor = kWindowColour;
         g.Start();
-        if (!bytes.empty()) g.fp.files.disk[g.app.S.BmpFile].bytes = bytes;  // the empty case: no file at all
-        const PixelBuffer before = g.app.BackBuffer;
-        IColor_Click(g.app);
-        EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1));
-        EXPECT_EQ(g.app.BackBuffer.px, before.px);
+        if (!bytes.empty()) g.fp.files.disk[g.app.paths.BmpFile].bytes = bytes;  // the empty case: no file at all
+        const PixelBuffer before = g.app.view.BackBuffer();
+        g.app.MenuClick(MenuItem::IColor);
+        EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1()));
+        EXPECT_EQ(g.app.view.BackBuffer().px, before.px);
     }
 }
 
@@ -184,8 +185,8 @@ TEST(Renderer, MissingOrRefusedSkinAtStartDrawsTheBuiltInSheet) {
         }
         g.Start();
         EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::IColor)) << c.name;
-        EXPECT_TRUE(CanvasIsBuiltIn(g.app.Picture1)) << c.name;
-        EXPECT_EQ(g.app.BackBuffer.px, plain.app.BackBuffer.px) << c.name;
+        EXPECT_TRUE(CanvasIsBuiltIn(g.app.view.Picture1())) << c.name;
+        EXPECT_EQ(g.app.view.BackBuffer().px, plain.app.view.BackBuffer().px) << c.name;
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AppContext.h"
 #include "log/LogHistory.h"
 #include "log/PowerLog.h"
 #include "platform/fake/FakePlatform.h"
@@ -60,15 +59,18 @@ TEST(LogHistory, ReadsEveryLineThePowerLogWrites) {
     };
     for (const auto& c : cases) {
         fake::FakePlatform p;
-        AppContext a(p.Roles());
+        Platform roles = p.Roles();
+        PowerSample sample;
+        PowerLog log;
         p.machine.in.now = {2016, 2, 29, 23, 59, 58};
-        a.S.AcStat = c.ac;
-        a.S.BattPer = c.per;
+        p.machine.SetPower(static_cast<std::uint8_t>(c.ac), static_cast<std::uint8_t>(c.per), 0);
+        sample.TakeSample(roles.machine, SampleVariant::Tick);
         p.menu.Item(MenuItem::BL).checked = true;
-        LogEvent(a, c.code);
-        ASSERT_TRUE(a.S.LogBuf.ends_with(u"\r\n"));
+        LogEvent(roles, log, sample, c.code);
+        const std::u16string& text = log.LogBuf();
+        ASSERT_TRUE(text.ends_with(u"\r\n"));
         LogLine line;
-        ASSERT_TRUE(ReadLogLine(std::u16string_view(a.S.LogBuf).substr(0, a.S.LogBuf.size() - 2), line))
+        ASSERT_TRUE(ReadLogLine(std::u16string_view(text).substr(0, text.size() - 2), line))
             << static_cast<int>(c.code);
         EXPECT_EQ(line.when, SecondsOf(p.machine.in.now));
         EXPECT_EQ(line.event, c.code);

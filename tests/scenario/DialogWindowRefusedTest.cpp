@@ -16,9 +16,9 @@ TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
         std::function<void(App&)> open;
     };
     const Case cases[] = {
-        {"version dialog", [](App& app) { ShowVersionDialog(app); }},
-        {"aging-rate dialog", [](App& app) { ShowAgingDialog(app); }},
-        {"low-battery notice", [](App& app) { ShowLowBatteryNotice(app, 30); }},
+        {"version dialog", [](App& app) { app.MenuClick(MenuItem::Ver); }},
+        {"aging-rate dialog", [](App& app) { app.MenuClick(MenuItem::BR); }},
+        {"low-battery notice", [](App& app) { ShowLowBatteryNotice(app.P, app.dialogs, 30); }},
     };
     constexpr int kRightButton = 2;
     for (const Case& c : cases) {
@@ -26,7 +26,7 @@ TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
         g.Start();
         g.fp.formsRefused = true;
         c.open(g.app);
-        EXPECT_EQ(g.app.S.DialogOpen, 0) << c.name;
+        EXPECT_FALSE(g.app.dialogs.DialogOpen()) << c.name;
         g.fp.journal.Clear();
         g.app.Form1_MouseDown(kRightButton, 0, 5, 5);
         g.app.Form1_MouseUp(kRightButton, 0, 5, 5);

@@ -4,7 +4,6 @@
 
 #include "app/Menu.h"
 #include "resources/Texts.h"
-#include "settings/Settings.h"
 #include "support/Gadget.h"
 #include "ui/AgingDialog.h"
 #include "ui/VersionDialog.h"
@@ -109,15 +108,18 @@ TEST_F(EnglishTest, VersionDialogAndTheDefaultUserNameAreEnglish) {
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label1).design.caption), "Tavolen version 4.73");
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label7).design.caption), "User name");
     EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label8).text), "None");
-    SaveSettings(app);
-    EXPECT_NE(fp.files.disk[u"C:\\Tools\\tv.ini"].bytes.find("[USER]\r\nNAME=None\r\n"), std::string::npos)
-        << fp.files.disk[u"C:\\Tools\\tv.ini"].bytes;
 
     // An emptied name becomes "None" too.
     app.ControlDblClick(FormId::Form3, Ctl::Label7);
     fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, u"");
     app.ControlKeyPress(FormId::Form3, Ctl::Text1, 13);
-    EXPECT_EQ(Utf8(app.S.UserName), "None");
+    EXPECT_EQ(Utf8(Control(FormId::Form3, Ctl::Label8).text), "None");
+
+    test::Gadget fresh;
+    fresh.Start();
+    fresh.app.Form1_QueryUnload();
+    const std::string& ini = fresh.fp.files.disk[u"C:\\Tools\\tv.ini"].bytes;
+    EXPECT_NE(ini.find("[USER]\r\nNAME=None\r\n"), std::string::npos) << ini;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(MenuKey, OpensTheMenuForTheApplicationKeyOrShiftF10Only) {
     for (const Case& c : cases) {
         test::Gadget g;
         g.Start();
-        g.app.S.DialogOpen = 1;  // the keyboard path does not look at open dialogs
+        g.app.MenuClick(MenuItem::Ver);  // the keyboard path does not look at open dialogs
         g.fp.journal.Clear();
         g.app.Form1_KeyUp(c.key, c.shift);
         EXPECT_EQ(g.fp.menu.seen().popups, c.opens ? 1 : 0) << "key " << c.key << " shift " << c.shift;
@@ -130,7 +130,7 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
         const TwipRect& r = g.fp.forms.Form(FormId::Form1).rect;
         EXPECT_EQ(r.left, c.after.x * 15);
         EXPECT_EQ(r.top, c.after.y * 15);
-        EXPECT_EQ(g.app.S.WideView, c.wide);
+        EXPECT_EQ(g.app.view.WideView(), c.wide);
         EXPECT_EQ(r.height, c.wide ? 345 : 180);
         EXPECT_EQ(g.fp.menu.seen().popups, 0);
     }
@@ -144,20 +144,20 @@ TEST(DoubleClick, SwitchesTheViewOnlyAfterALeftButtonRelease) {
     for (const Case& c : {Case{1, true}, Case{2, false}, Case{4, false}, Case{0, false}}) {
         test::Gadget g;
         g.Start();
-        g.app.S.LastUpButton = c.lastUp;
+        g.app.Form1_MouseUp(c.lastUp, 0, 10, 5);
         const int refreshes = g.fp.gadget.seen().presents;
         g.app.Form1_DblClick();
-        EXPECT_EQ(g.app.S.WideView, c.wideAfter) << int(c.lastUp);
+        EXPECT_EQ(g.app.view.WideView(), c.wideAfter) << int(c.lastUp);
         // Redrawn in full either way, at the height of the view it now shows.
         EXPECT_EQ(g.fp.forms.Form(FormId::Form1).rect.height, c.wideAfter ? 345 : 180) << int(c.lastUp);
         EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << int(c.lastUp);
     }
     test::Gadget g;
     g.Start();
-    g.app.S.LastUpButton = 1;
+    g.app.Form1_MouseUp(1, 0, 10, 5);
     g.app.Form1_DblClick();
     g.app.Form1_DblClick();
-    EXPECT_FALSE(g.app.S.WideView);
+    EXPECT_FALSE(g.app.view.WideView());
 }
 
 }  // namespace

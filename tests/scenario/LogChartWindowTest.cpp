@@ -69,7 +69,7 @@ TEST(LogChartWindow, OpensFromEachMenuOnTheDayEndingNow) {
         EXPECT_EQ(w.seen().caption, u"Tavolen 電源ログ");
         EXPECT_EQ(w.seen().width, kLogChartWidth);
         EXPECT_EQ(w.seen().height, kLogChartHeight);
-        EXPECT_EQ(w.seen().picture.px, ChartOf(g.app.S.LogBuf).px) << c.name;
+        EXPECT_EQ(w.seen().picture.px, ChartOf(g.app.log.LogBuf()).px) << c.name;
         EXPECT_NE(w.seen().picture.px, ChartOf(u"").px) << c.name;
     }
 }
@@ -88,7 +88,7 @@ TEST(LogChartWindow, TheItemStaysEnabledWhenTheLogFileIsHeld) {
 TEST(LogChartWindow, AnEmptyLogShowsItsLine) {
     test::Gadget g;
     g.Start();
-    ASSERT_TRUE(g.app.S.LogBuf.empty());
+    ASSERT_TRUE(g.app.log.LogBuf().empty());
     g.app.MenuClick(MenuItem::LogChart);
     png::Image img{g.fp.chart.seen().picture.width, g.fp.chart.seen().picture.height, {}};
     for (std::uint32_t p : g.fp.chart.seen().picture.px) img.argb.push_back(0xFF000000u | p);
@@ -104,17 +104,17 @@ TEST(LogChartWindow, ABatteryChangeShowsAtTheNextTick) {
         g.Mark(MenuItem::LK, writeAtExit);
         g.app.MenuClick(MenuItem::LogChart);
         const PixelBuffer before = g.fp.chart.seen().picture;
-        const std::u16string logBefore = g.app.S.LogBuf;
+        const std::u16string logBefore = g.app.log.LogBuf();
         const std::string fileBefore = g.fp.files.disk[kLog].bytes;
         g.Tick();
         EXPECT_EQ(g.fp.chart.seen().picture.px, before.px) << "nothing changed, nothing logged";
-        EXPECT_EQ(g.app.S.LogBuf, logBefore);
+        EXPECT_EQ(g.app.log.LogBuf(), logBefore);
         EXPECT_EQ(g.fp.files.disk[kLog].bytes, fileBefore);
 
         g.fp.machine.SetPower(1, 20, 0);
         g.Tick();
         const PixelBuffer& after = g.fp.chart.seen().picture;
-        EXPECT_EQ(after.px, ChartOf(g.app.S.LogBuf).px) << writeAtExit;
+        EXPECT_EQ(after.px, ChartOf(g.app.log.LogBuf()).px) << writeAtExit;
         // The last column: 20 % in red, on the mains band.
         const int x = kLogChartWidth - 21, y0 = 216;
         EXPECT_NE(before.At(x, y0 - 40), kVgaPalette[Red]) << writeAtExit;
@@ -127,7 +127,7 @@ TEST(LogChartWindow, ABatteryChangeShowsAtTheNextTick) {
 TEST(LogChartWindow, ArrowKeysMoveADayEndComesBackEscCloses) {
     Started g;
     g.app.MenuClick(MenuItem::LogChart);
-    const std::u16string log = g.app.S.LogBuf;
+    const std::u16string log = g.app.log.LogBuf();
     const struct {
         int key;
         int dayOffset;  // of the day then shown
@@ -177,7 +177,7 @@ TEST(LogChartWindow, IsDrawnAgainAtANewScale) {
     g.fp.chart.MoveToScale(2);
     g.app.LogChart_Rescaled();
     EXPECT_EQ(g.fp.chart.seen().picture.width, kLogChartWidth * 2);
-    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(g.app.S.LogBuf, 0, 2).px);
+    EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(g.app.log.LogBuf(), 0, 2).px);
 }
 
 // The window goes with the gadget.
@@ -195,7 +195,7 @@ TEST(LogChartWindow, AHostileLogOpensAsTheEmptyLog) {
     for (int i = 0; i < 25000; ++i) bytes += static_cast<char>((i * 7919) % 251 + 1);
     g.fp.files.disk[kLog].bytes = bytes;
     g.Start();
-    ASSERT_FALSE(g.app.S.LogBuf.empty());
+    ASSERT_FALSE(g.app.log.LogBuf().empty());
     g.app.MenuClick(MenuItem::LogChart);
     EXPECT_EQ(g.fp.chart.seen().picture.px, ChartOf(u"").px);
 }

@@ -2,14 +2,10 @@
 // marks as the only home of the options.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Menu.h"
-#include "display/Placement.h"
-#include "display/Renderer.h"
-#include "shell/TrayIcon.h"
 #include "support/Gadget.h"
-#include "ui/AgingDialog.h"
-#include "ui/Commands.h"
-#include "ui/VersionDialog.h"
 
 namespace tv {
 namespace {
@@ -81,40 +77,15 @@ TEST(MenuWindow, StartsUncheckedWithThreeItemsDisabledAndOneHidden) {
     EXPECT_FALSE(g.fp.forms.Form(FormId::Form2).visible);
 }
 
-TEST(MenuWindow, DispatchesEachItemToItsCommand) {
-    struct Row {
-        MenuItem item;
-        MenuHandler handler;
-    };
-    const Row rows[] = {
-        {MenuItem::Menu, nullptr},
-        {MenuItem::Zyou, &Zyou_Click},
-        {MenuItem::Bar3, nullptr},
-        {MenuItem::DenP, &DenP_Click},
-        {MenuItem::HardP, &HardP_Click},
-        {MenuItem::PcLock, &PcLock_Click},
-        {MenuItem::ScrK, &ScrK_Click},
-        {MenuItem::Syouden, &Syouden_Click},
-        {MenuItem::Bar2, nullptr},
-        {MenuItem::IColor, &IColor_Click},
-        {MenuItem::LK, &LK_Click},
-        {MenuItem::BL, &BL_Click},
-        {MenuItem::BR, &ShowAgingDialog},
-        {MenuItem::BLM, &BLM_Click},
-        {MenuItem::HoKo, &HoKo_Click},
-        {MenuItem::AutoStart, &AutoStart_Click},
-        {MenuItem::FS, nullptr},
-        {MenuItem::Ber5, nullptr},
-        {MenuItem::ReadmeOpen, &ReadmeOpen_Click},
-        {MenuItem::LogOpen, &LogOpen_Click},
-        {MenuItem::LogChart, &LogChart_Click},
-        {MenuItem::Bar1, nullptr},
-        {MenuItem::OfSite, &OfSite_Click},
-        {MenuItem::Ver, &ShowVersionDialog},
-        {MenuItem::Bar4, nullptr},
-        {MenuItem::End, &End_Click},
-    };
-    for (const Row& r : rows) EXPECT_EQ(MenuClickHandler(r.item), r.handler) << Str(r.item);
+// What each item runs is shown by the tests of its command, through MenuClick;
+// here only which items run anything at all.
+TEST(MenuWindow, EveryCommandItemRunsSomethingAndNoOtherDoes) {
+    const std::set<MenuItem> inert = {MenuItem::Menu, MenuItem::Bar3, MenuItem::Bar2, MenuItem::FS,
+                                      MenuItem::Ber5, MenuItem::Bar1, MenuItem::Bar4};
+    for (int i = 0; i < static_cast<int>(MenuItem::Count); ++i) {
+        const auto item = static_cast<MenuItem>(i);
+        EXPECT_EQ(MenuClickHandler(item) != nullptr, inert.count(item) == 0) << Str(item);
+    }
     EXPECT_EQ(MenuClickHandler(MenuItem::Count), nullptr);
 }
 
@@ -123,7 +94,7 @@ TEST(MenuWindow, LayerItemsSetTheirOwnLevel) {
     g.Start();
     for (int n : {3, 7, 0, 1}) {
         g.app.MenuClick(LayerItem(n));
-        EXPECT_EQ(g.app.S.LayerLv, n);
+        EXPECT_EQ(g.app.view.LayerLv(), n);
     }
 }
 

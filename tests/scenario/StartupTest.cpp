@@ -47,14 +47,14 @@ TEST(Startup, RunsItsStepsInOrderAndStartsTheTimerLast) {
                                    {"ShowForm", {"Form1"}},
                                    {"SetTimer1", {"true", "2300"}}});
     EXPECT_EQ(g.fp.journal.calls.back().op, "SetTimer1");
-    EXPECT_EQ(g.app.S.IniFile, u"C:\\Tools\\tv.ini");
-    EXPECT_EQ(g.app.S.ScrW, 1920 * 15);
-    EXPECT_EQ(g.app.S.ScrH, 1080 * 15);
+    EXPECT_EQ(g.app.paths.IniFile, u"C:\\Tools\\tv.ini");
+    EXPECT_EQ(g.app.view.ScrW(), 1920 * 15);
+    EXPECT_EQ(g.app.view.ScrH(), 1080 * 15);
     // The first sample sees the zero state as its predecessor.
-    EXPECT_EQ(g.app.S.OldBattPer, 0);
-    EXPECT_EQ(g.app.S.BattPer, 54);
-    EXPECT_EQ(g.app.S.Dragging, kNotDragging);
-    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf), "05-01-2016 12:34:56,DC, 54,App Start\r\n");
+    EXPECT_EQ(g.app.sample.OldBattPer(), 0);
+    EXPECT_EQ(g.app.sample.BattPer(), 54);
+    EXPECT_EQ(g.app.view.Dragging(), kNotDragging);
+    EXPECT_EQ(fake::Utf8(g.app.log.LogBuf()), "05-01-2016 12:34:56,DC, 54,App Start\r\n");
 }
 
 TEST(Startup, SizesTheGadgetForTheScreensTwipsPerPixel) {
@@ -91,8 +91,8 @@ TEST(Startup, EnablesTheItemsTheSystemVersionAllows) {
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::FS), c.fs) << v;
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::PcLock), c.pcLock) << v;
         EXPECT_EQ(g.fp.menu.IsEnabled(MenuItem::HardP), c.hardP) << v;
-        EXPECT_EQ(g.app.S.OsVer.major, c.version.major);
-        EXPECT_EQ(g.app.S.OsVer.minor, c.version.minor);
+        EXPECT_EQ(g.app.OsVer.major, c.version.major);
+        EXPECT_EQ(g.app.OsVer.minor, c.version.minor);
     }
 }
 

@@ -13,33 +13,33 @@ TEST(Tick, WithoutAChangeOnlyReadsAndRepaints) {
     g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
     g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
-    const std::u16string logBefore = g.app.S.LogBuf;
+    const std::u16string logBefore = g.app.log.LogBuf();
     const std::string fileBefore = g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes;
     const int refreshes = g.fp.gadget.seen().presents;
     g.fp.machine.in.power.secondsLeft = 4000;  // the remaining time alone is no change
     g.Tick();
-    EXPECT_EQ(g.app.S.BattTime, 4000);
+    EXPECT_EQ(g.app.sample.BattTime(), 4000);
     EXPECT_EQ(Utf8(g.fp.tip.seen().text), "バッテリー使用中: 54% (残り時間 1:23)");  // still the time of the last change
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
-    EXPECT_EQ(g.app.S.LogBuf, logBefore);
+    EXPECT_EQ(g.app.log.LogBuf(), logBefore);
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
 }
 
 TEST(Tick, FirstTickSeesTheDifferenceBetweenTheTwoCorrections) {
     test::Gadget g;
     g.Ini("[BCONF]\r\nOLDBATT%=14\r\nBLOG=TRUE\r\n");
-    g.app.S.AgingRate = 14;
+    g.app.sample.SetAgingRate(14);
     g.fp.machine.SetPower(0, 25, 5000);
     g.Start();
-    EXPECT_EQ(g.app.S.BattPer, 14);
+    EXPECT_EQ(g.app.sample.BattPer(), 14);
     const int refreshes = g.fp.gadget.seen().presents;
     g.Tick();
-    EXPECT_EQ(g.app.S.OldBattPer, 14);
-    EXPECT_EQ(g.app.S.BattPer, 15);
+    EXPECT_EQ(g.app.sample.OldBattPer(), 14);
+    EXPECT_EQ(g.app.sample.BattPer(), 15);
     // Drawn (the tip carries the new value), repainted and logged.
     EXPECT_NE(Utf8(g.fp.tip.seen().text).find(" 15%"), std::string::npos) << Utf8(g.fp.tip.seen().text);
     EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1);
-    EXPECT_EQ(Utf8(g.app.S.LogBuf.substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
+    EXPECT_EQ(Utf8(g.app.log.LogBuf().substr(0, 40)), "05-01-2016 12:34:56,DC, 15,Logging\r\n05-0");
 }
 
 TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
@@ -61,14 +61,14 @@ TEST(Tick, RedrawsAndLogsOnAChangeOfLineStatusOrPercentage) {
         g.Ini("[BCONF]\r\nBLOG=TRUE\r\n");
         g.fp.machine.SetPower(0, 54, 5000);
         g.Start();
-        const std::u16string logBefore = g.app.S.LogBuf;
+        const std::u16string logBefore = g.app.log.LogBuf();
         const int refreshes = g.fp.gadget.seen().presents;
         g.fp.machine.SetPower(c.ac1, c.per1, c.seconds1);
         g.Tick();
         EXPECT_EQ(Utf8(g.fp.tip.seen().text), c.tip) << c.name;
         EXPECT_EQ(g.fp.gadget.seen().presents, refreshes + 1) << c.name;
         const std::string expectedLog = (c.logLine ? c.logLine : "") + Utf8(logBefore);
-        EXPECT_EQ(Utf8(g.app.S.LogBuf), expectedLog) << c.name;
+        EXPECT_EQ(Utf8(g.app.log.LogBuf()), expectedLog) << c.name;
     }
 }
 
@@ -122,12 +122,12 @@ TEST(Tick, LowBatteryNoticeComesOnlyWhenItsConditionsHold) {
         g.fp.machine.SetPower(c.ac0, c.per0, 5000);
         g.Start();
         g.Mark(MenuItem::BLM, c.blm);  // read from the menu on every tick
-        g.app.S.DialogOpen = c.dialogOpen;
+        if (c.dialogOpen) g.app.MenuClick(MenuItem::Ver);  // a dialog is open
         g.fp.machine.SetPower(c.ac1, c.per1, 5000);
         g.Tick();
         EXPECT_EQ(g.fp.forms.FormExists(FormId::Form4), c.notice) << c.name;
-        EXPECT_EQ(g.app.S.DialogOpen, c.notice ? 1 : c.dialogOpen) << c.name;
-        EXPECT_EQ(g.app.S.DialogMode, c.notice ? DialogKind::Notice : DialogKind::None) << c.name;
+        EXPECT_EQ(g.app.dialogs.DialogOpen(), c.notice || c.dialogOpen != 0) << c.name;
+        EXPECT_EQ(g.app.dialogs.DialogMode(), c.notice ? DialogKind::Notice : DialogKind::None) << c.name;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AppContext.h"
 #include "platform/fake/FakePlatform.h"
 #include "settings/Settings.h"
 
@@ -11,26 +10,27 @@ namespace {
 
 constexpr char16_t kIni[] = u"C:\\Tools\\tv.ini";
 
+const FilePaths kPaths = MakeFilePaths(u"C:\\Tools");
+
 struct SettingsTest : ::testing::Test {
     fake::FakePlatform fp;
-    AppContext app{fp.Roles()};
+    Platform p{fp.Roles()};
 
-    SettingsTest() { app.S.IniFile = kIni; }
     std::string& IniBytes() { return fp.files.disk[kIni].bytes; }
 };
 
 TEST_F(SettingsTest, LoadAppliesEachKeyInTurn) {
     fp.files.disk[kIni].bytes = "[POINT]\r\nLEFT= 1530\r\nTOP= 450\r\n[FCONF]\r\nLAYERLV= 3\r\n";
-    LoadSettings(app);
+    const StoredValues v = LoadSettings(p, kPaths);
     EXPECT_EQ(fp.forms.Form(FormId::Form1).rect.left, 1530);
     EXPECT_EQ(fp.forms.Form(FormId::Form1).rect.top, 450);
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         EXPECT_FALSE(fp.menu.IsChecked(m)) << fake::Str(m);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(fp.menu.IsChecked(LayerItem(n)), n == 3) << n;
-    EXPECT_EQ(app.S.AgingRate, 0);
-    EXPECT_FALSE(app.S.WideView);
-    EXPECT_EQ(app.S.UserName, u"なし");
-    EXPECT_EQ(app.S.LayerLv, 3);
+    EXPECT_EQ(v.AgingRate, 0);
+    EXPECT_FALSE(v.WideView);
+    EXPECT_EQ(v.UserName, u"なし");
+    EXPECT_EQ(v.LayerLv, 3);
 }
 
 // One key at a time, present, missing, malformed or out of range: what the program takes.
@@ -65,29 +65,28 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
     for (const auto& c : cases) {
         fake::FakePlatform p;
         p.forms.in.tppX = p.forms.in.tppY = 1;  // a position of any twips is held as it is
-        AppContext a(p.Roles());
-        a.S.IniFile = kIni;
         if (c.value) p.files.disk[kIni].bytes = std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n";
-        LoadSettings(a);
+        Platform roles = p.Roles();
+        const StoredValues a = LoadSettings(roles, kPaths);
 
         const std::string key = c.key;
         std::string got;
         auto checked = [&](MenuItem m) { return p.menu.Item(m).checked ? "1" : "0"; };
         if (key == "LEFT") got = std::to_string(p.forms.Form(FormId::Form1).rect.left);
         if (key == "TOP") got = std::to_string(p.forms.Form(FormId::Form1).rect.top);
-        if (key == "NAME") got = fake::Utf8(a.S.UserName);
+        if (key == "NAME") got = fake::Utf8(a.UserName);
         if (key == "IN") got = checked(MenuItem::Zyou);
         if (key == "DROPINFO") got = checked(MenuItem::BLM);
         if (key == "BLOG") got = checked(MenuItem::BL);
         if (key == "LAFTER") got = checked(MenuItem::LK);
         if (key == "SIZEFIX") got = checked(MenuItem::HoKo);
         if (key == "ICOLOR") got = checked(MenuItem::IColor);
-        if (key == "FMES") got = a.S.WideView ? "1" : "0";
-        if (key == "OLDBATT%") got = std::to_string(a.S.AgingRate);
+        if (key == "FMES") got = a.WideView ? "1" : "0";
+        if (key == "OLDBATT%") got = std::to_string(a.AgingRate);
         if (key == "LAYERLV") {
-            got = std::to_string(a.S.LayerLv);
+            got = std::to_string(a.LayerLv);
             for (int n = 0; n < 8; ++n)
-                EXPECT_EQ(p.menu.Item(LayerItem(n)).checked, n == a.S.LayerLv) << "Layer(" << n << ") for " << c.value;
+                EXPECT_EQ(p.menu.Item(LayerItem(n)).checked, n == a.LayerLv) << "Layer(" << n << ") for " << c.value;
         }
         EXPECT_EQ(got, c.want) << c.section << "/" << c.key << "=" << (c.value ? c.value : "(missing)");
     }
@@ -95,13 +94,9 @@ TEST_F(SettingsTest, LoadReadsEachValueForm) {
 
 TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
     fp.forms.Form(FormId::Form1).rect = {1530, -15, 1530, 360};
-    app.S.UserName = u"Taro";
     fp.menu.Item(MenuItem::Zyou).checked = true;
     fp.menu.Item(MenuItem::LK).checked = true;
-    app.S.AgingRate = -7;
-    app.S.LayerLv = 7;
-    app.S.WideView = true;
-    SaveSettings(app);
+    SaveSettings(p, kPaths, StoredValues{u"Taro", -7, 7, true});
     EXPECT_EQ(IniBytes(),
               "[POINT]\r\nLEFT= 1530\r\nTOP=-15\r\n"
               "[USER]\r\nNAME=Taro\r\n"
@@ -111,8 +106,7 @@ TEST_F(SettingsTest, SaveWritesEveryKeyWithTheAgingRateLast) {
 }
 
 TEST_F(SettingsTest, ANewFileHoldsTheDefaultsInSectionOrder) {
-    LoadSettings(app);
-    SaveSettings(app);
+    SaveSettings(p, kPaths, LoadSettings(p, kPaths));
     EXPECT_EQ(IniBytes(),
               "[POINT]\r\nLEFT= 0\r\nTOP= 0\r\n"
               "[USER]\r\nNAME=なし\r\n"
@@ -125,13 +119,9 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
     const std::string foreign = "[EXTRA]\r\nFOO=bar\r\n[BCONF]\r\nOLDBATT%=3\r\nMINE=1\r\n";
     IniBytes() = foreign;
     fp.forms.Form(FormId::Form1).rect = {1530, 450, 1530, 360};
-    app.S.UserName = u"山田 Taro";
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         fp.menu.Item(m).checked = true;
-    app.S.AgingRate = 150;
-    app.S.LayerLv = 5;
-    app.S.WideView = true;
-    SaveSettings(app);
+    SaveSettings(p, kPaths, StoredValues{u"山田 Taro", 150, 5, true});
 
     EXPECT_EQ(IniBytes(),
               "[EXTRA]\r\nFOO=bar\r\n"
@@ -143,18 +133,17 @@ TEST_F(SettingsTest, SavedValuesLoadBackAndForeignKeysStay) {
 
     fake::FakePlatform next;
     next.files.disk = fp.files.disk;
-    AppContext again(next.Roles());
-    again.S.IniFile = kIni;
-    LoadSettings(again);
+    Platform nextRoles = next.Roles();
+    const StoredValues again = LoadSettings(nextRoles, kPaths);
     EXPECT_EQ(next.forms.Form(FormId::Form1).rect.left, 1530);
     EXPECT_EQ(next.forms.Form(FormId::Form1).rect.top, 450);
-    EXPECT_EQ(again.S.UserName, u"山田 Taro");
+    EXPECT_EQ(again.UserName, u"山田 Taro");
     for (MenuItem m : {MenuItem::Zyou, MenuItem::BLM, MenuItem::BL, MenuItem::LK, MenuItem::HoKo, MenuItem::IColor})
         EXPECT_TRUE(next.menu.Item(m).checked) << fake::Str(m);
     EXPECT_TRUE(next.menu.Item(MenuItem::Layer5).checked);
-    EXPECT_EQ(again.S.AgingRate, 150);
-    EXPECT_EQ(again.S.LayerLv, 5);
-    EXPECT_TRUE(again.S.WideView);
+    EXPECT_EQ(again.AgingRate, 150);
+    EXPECT_EQ(again.LayerLv, 5);
+    EXPECT_TRUE(again.WideView);
 }
 
 // The twelve writes form one update of the file: when it cannot be
@@ -163,11 +152,10 @@ TEST_F(SettingsTest, SaveWritesAllKeysAsOneUpdateOfTheFile) {
     const std::string old = "[EXTRA]\r\nFOO=bar\r\n";
     for (const bool fails : {false, true}) {
         fake::FakePlatform p;
-        AppContext a(p.Roles());
-        a.S.IniFile = kIni;
         p.files.disk[kIni].bytes = old;
         p.profile.in.commitFails = fails;
-        SaveSettings(a);
+        Platform roles = p.Roles();
+        SaveSettings(roles, kPaths, StoredValues{});
         const auto calls = p.journal.Only({"BeginUpdate", "WriteValue", "CommitUpdate"});
         ASSERT_EQ(calls.size(), 14u);
         EXPECT_EQ(calls.front().op, "BeginUpdate");

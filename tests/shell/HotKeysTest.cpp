@@ -1,8 +1,11 @@
 // The global hot keys: what each key does while the program holds it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "shell/HotKeys.h"
 #include "support/CallMatch.h"
@@ -62,11 +65,11 @@ TEST(HotKeys, EachKeyStartsItsToolAndTheFirstTwoOnlyOnMajorVersionFive) {
         g.fp.journal.Clear();
         g.fp.hotKeys.Press(c.key);
         ExpectCalls(test::Launches(g.fp), c.calls);
-        EXPECT_EQ(g.app.S.InHandler, kNotInHandler);
+        EXPECT_FALSE(g.app.hotKeys.InHandler());
     }
 }
 
-TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
+TEST(HotKeys, EachKeyInTurnRunsItsAction) {
     test::Gadget g;
     g.Start();
     g.fp.journal.Clear();
@@ -74,13 +77,46 @@ TEST(HotKeys, AKeyArrivingWhileAnotherIsStartingIsOnlyPassedOn) {
     g.fp.hotKeys.Press(HotKeySlot::WinN);
     g.fp.hotKeys.Press(HotKeySlot::WinN);
     EXPECT_EQ(g.fp.shell.seen().opened.size(), 2u);
+}
 
-    // A key delivered from inside a running action.
-    g.fp.journal.Clear();
-    g.app.S.InHandler = kInHandler;
-    g.fp.hotKeys.Press(HotKeySlot::WinN);
-    EXPECT_TRUE(test::Launches(g.fp).empty());
-    EXPECT_EQ(g.app.S.InHandler, kInHandler);  // it belongs to the outer call, which clears it
+// A shell whose Open delivers a hot key before it returns, as a real shell
+// call may deliver the gadget's messages.
+class ReenteringShell final : public Shell {
+public:
+    ReenteringShell(Shell& inner, std::function<void()> during) : inner_(inner), during_(std::move(during)) {}
+    void Open(const std::u16string& file) override {
+        during_();
+        inner_.Open(file);
+    }
+    void Start(const std::u16string& commandLine, StartShown shown) override { inner_.Start(commandLine, shown); }
+    void LockSession() override { inner_.LockSession(); }
+    void StartScreenSaver() override { inner_.StartScreenSaver(); }
+    bool StartupShortcutPointsHere() override { return inner_.StartupShortcutPointsHere(); }
+    void SetStartupShortcut(bool present, const std::u16string& startIn) override {
+        inner_.SetStartupShortcut(present, startIn);
+    }
+
+private:
+    Shell& inner_;
+    std::function<void()> during_;
+};
+
+TEST(HotKeys, AKeyDeliveredFromInsideARunningActionIsOnlyPassedOn) {
+    fake::FakePlatform fp;
+    const Platform roles = fp.Roles();
+    HotKeyHandler handler;
+    bool heldDuringTheAction = false;
+    std::optional<Platform> p;
+    ReenteringShell shell(roles.shell, [&] {
+        heldDuringTheAction = handler.InHandler();
+        handler.GadgetWndProc(*p, OsVersion{5, 1}, HotKeySlot::WinN);
+    });
+    p.emplace(Platform{roles.session, roles.forms, roles.gadget, roles.menu, roles.tray, roles.tip, roles.hotKeys,
+                       roles.dialogs, roles.files, roles.profile, roles.machine, shell, roles.chart});
+    handler.GadgetWndProc(*p, OsVersion{5, 1}, HotKeySlot::WinN);
+    EXPECT_EQ(fp.shell.seen().opened.size(), 1u);
+    EXPECT_TRUE(heldDuringTheAction);
+    EXPECT_FALSE(handler.InHandler());  // the outer call clears it
 }
 
 TEST(HotKeys, SystemProgramsAreNamedByTheirFullPathQuotedWhenItHasBlanks) {

@@ -16,7 +16,7 @@ TEST(ToolTip, ShowsTheStatusOverTheGadgetFromTheFirstDrawing) {
     g.fp.machine.SetPower(0, 54, 5000);
     g.fp.forms.SetFormWidth(FormId::Form1, 1530);
     g.fp.forms.SetFormHeight(FormId::Form1, 360);
-    CreateToolTip(g.app);
+    CreateToolTip(g.app.P);
     EXPECT_TRUE(g.fp.tip.seen().created);
     EXPECT_EQ(g.fp.tip.ShownAt(kFirstRow), u"");  // no text before a status is drawn
 
@@ -31,14 +31,14 @@ TEST(ToolTip, ShowsTheStatusOverTheGadgetFromTheFirstDrawing) {
 
 TEST(ToolTip, UpdateFollowsTheWindowAsItIsNow) {
     test::Gadget g;
-    CreateToolTip(g.app);
+    CreateToolTip(g.app.P);
     g.fp.forms.SetFormWidth(FormId::Form1, 1530);
     g.fp.forms.SetFormHeight(FormId::Form1, 180);
-    UpdateToolTip(g.app, u"a");
+    UpdateToolTip(g.app.P, u"a");
     EXPECT_EQ(g.fp.tip.ShownAt({101, 11}), u"a");
     EXPECT_EQ(g.fp.tip.ShownAt({50, 12}), u"");
     g.fp.forms.SetFormHeight(FormId::Form1, 345);
-    UpdateToolTip(g.app, u"b");
+    UpdateToolTip(g.app.P, u"b");
     EXPECT_EQ(g.fp.tip.ShownAt({50, 22}), u"b");
 }
 
@@ -52,7 +52,7 @@ TEST(ToolTip, ARefusedTipLeavesTheGadgetRunningWithoutOne) {
     EXPECT_EQ(g.fp.tip.ShownAt(kFirstRow), u"");
     EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.session.seen().timerEnabled);
-    EXPECT_EQ(g.app.S.BattPer, 53);
+    EXPECT_EQ(g.app.sample.BattPer(), 53);
 }
 
 }  // namespace

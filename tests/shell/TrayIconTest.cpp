@@ -105,7 +105,7 @@ TEST(TrayIcon, LeftClickRestoresAndRightClickOpensTheMenuForTheTray) {
         test::Gadget g;
         g.Ini(kTrayMode);
         g.Start();
-        g.app.S.DialogOpen = c.dialogOpen;
+        if (c.dialogOpen) g.app.MenuClick(MenuItem::Ver);  // a dialog is open
         g.app.TrayIcon_Click(c.button);
         const bool restored = c.effect == Restore;
         EXPECT_EQ(g.fp.tray.seen().shown, !restored);
@@ -138,7 +138,7 @@ TEST(TrayIcon, AnotherStartBringsTheGadgetBackFromTheTray) {
         test::Gadget g;
         if (c.trayMode) g.Ini(kTrayMode);
         g.Start();
-        g.app.S.DialogOpen = c.dialogOpen;
+        if (c.dialogOpen) g.app.MenuClick(MenuItem::Ver);  // a dialog is open
         g.app.AnotherStartAsked();
         EXPECT_EQ(g.fp.forms.Form(FormId::Form1).visible, c.shownAfter);
         EXPECT_EQ(g.fp.tray.seen().shown, !c.shownAfter);
@@ -150,21 +150,21 @@ TEST(TrayIcon, ZyouClosesTheVersionDialogAndSwitchesTrayModeBothWays) {
     test::Gadget g;
     g.fp.machine.SetPower(0, 54, 5000);
     g.Start();
-    ShowVersionDialog(g.app);
-    ASSERT_EQ(g.app.S.DialogOpen, 1);
+    g.app.MenuClick(MenuItem::Ver);
+    ASSERT_TRUE(g.app.dialogs.DialogOpen());
     g.app.MenuClick(MenuItem::Zyou);
     EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
-    EXPECT_EQ(g.app.S.DialogOpen, 0);
+    EXPECT_FALSE(g.app.dialogs.DialogOpen());
     EXPECT_TRUE(g.fp.tray.seen().shown);
     EXPECT_EQ(g.fp.tray.seen().band, 6);
     EXPECT_EQ(Utf8(g.fp.tray.seen().tip), "バッテリー使用中: 54% (残り時間 1:23)");
     EXPECT_FALSE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::Zyou));
 
-    ShowVersionDialog(g.app);
+    g.app.MenuClick(MenuItem::Ver);
     g.app.MenuClick(MenuItem::Zyou);
     EXPECT_FALSE(g.fp.forms.FormExists(FormId::Form3));
-    EXPECT_EQ(g.app.S.DialogOpen, 0);
+    EXPECT_FALSE(g.app.dialogs.DialogOpen());
     EXPECT_FALSE(g.fp.tray.seen().shown);
     EXPECT_TRUE(g.fp.forms.Form(FormId::Form1).visible);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::Zyou));

@@ -37,15 +37,15 @@ TEST_F(Form4Test, AgingDialogShowsTheRateAsPlainDecimal) {
         const char* text;
     };
     for (const Case c : {Case{25, "25"}, Case{0, "0"}, Case{-5, "-5"}, Case{100, "100"}}) {
-        app.S.AgingRate = c.rate;
-        ShowAgingDialog(app);
+        app.sample.SetAgingRate(c.rate);
+        app.MenuClick(MenuItem::BR);
         EXPECT_TRUE(Window().visible);
         EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
         EXPECT_EQ(Utf8(Control(Ctl::Text1).text), c.text);
         EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
         EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
-        EXPECT_EQ(app.S.DialogOpen, 1);
-        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
+        EXPECT_TRUE(app.dialogs.DialogOpen());
+        EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::AgingRate);
         fp.forms.CloseForm(FormId::Form4);
     }
 }
@@ -88,26 +88,28 @@ TEST_F(Form4Test, CommitTable) {
     for (const auto& trigger : triggers) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text.substr(0, 20));
-            app.S.AgingRate = 7;
-            app.S.LogBuf.clear();
-            ShowAgingDialog(app);
+            app.sample.SetAgingRate(7);
+            const std::size_t logBefore = app.log.LogBuf().size();
+            app.MenuClick(MenuItem::BR);
             const std::u16string text = fake::Utf16(c.text);
             Type(text);
             fp.journal.Clear();
             trigger(*this);
             if (c.accepted) {
-                EXPECT_EQ(app.S.AgingRate, c.rate);
-                EXPECT_NE(app.S.LogBuf.find(u",Battery%\r\n"), std::u16string::npos) << Utf8(app.S.LogBuf);
+                EXPECT_EQ(app.sample.AgingRate(), c.rate);
+                const std::u16string added = app.log.LogBuf().substr(0, app.log.LogBuf().size() - logBefore);
+                EXPECT_TRUE(added.ends_with(u",Battery%\r\n")) << Utf8(added);
+                EXPECT_EQ(added.find(u"\r\n"), added.size() - 2) << "one line";
                 EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-                EXPECT_EQ(app.S.DialogOpen, 0);
+                EXPECT_FALSE(app.dialogs.DialogOpen());
             } else {
-                EXPECT_EQ(app.S.AgingRate, 7);
-                EXPECT_EQ(app.S.LogBuf, u"");
+                EXPECT_EQ(app.sample.AgingRate(), 7);
+                EXPECT_EQ(app.log.LogBuf().size(), logBefore);
                 ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
                 EXPECT_EQ(Control(Ctl::Text1).selStart, 0);
                 EXPECT_EQ(Control(Ctl::Text1).selLength, static_cast<int>(text.size()));
                 EXPECT_EQ(Focus(), Ctl::Text1);
-                EXPECT_EQ(app.S.DialogOpen, 1);
+                EXPECT_TRUE(app.dialogs.DialogOpen());
                 fp.forms.CloseForm(FormId::Form4);
             }
         }
@@ -115,16 +117,16 @@ TEST_F(Form4Test, CommitTable) {
 }
 
 TEST_F(Form4Test, EmptyEntryIsIgnoredByOkAndEnter) {
-    ShowAgingDialog(app);
-    app.S.AgingRate = 7;
+    app.MenuClick(MenuItem::BR);
+    app.sample.SetAgingRate(7);
     Type(u"");
     fp.dialogs.FocusControl(FormId::Form4, Ctl::Command2);
     Click(Ctl::Command1);
     EXPECT_TRUE(Key(Ctl::Text1, ascii::Return));
     EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.AgingRate, 7);
-    EXPECT_EQ(app.S.LogBuf, u"");
-    EXPECT_EQ(app.S.DialogOpen, 1);
+    EXPECT_EQ(app.sample.AgingRate(), 7);
+    EXPECT_EQ(app.log.LogBuf(), u"");
+    EXPECT_TRUE(app.dialogs.DialogOpen());
     // Not even taken for a wrong entry: nothing selected, the focus where it was.
     EXPECT_EQ(Control(Ctl::Text1).selLength, 0);
     EXPECT_EQ(Focus(), Ctl::Command2);
@@ -144,20 +146,20 @@ TEST_F(Form4Test, EveryWayOutButCommitLeavesTheRateAndTheLogAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.S.AgingRate = 7;
-        ShowAgingDialog(app);
+        app.sample.SetAgingRate(7);
+        app.MenuClick(MenuItem::BR);
         Type(u"55");
         c.act(*this);
         EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-        EXPECT_EQ(app.S.AgingRate, 7);
-        EXPECT_EQ(app.S.LogBuf, u"");
-        EXPECT_EQ(app.S.DialogOpen, 0);
-        EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);  // kept after closing
+        EXPECT_EQ(app.sample.AgingRate(), 7);
+        EXPECT_EQ(app.log.LogBuf(), u"");
+        EXPECT_FALSE(app.dialogs.DialogOpen());
+        EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::AgingRate);  // kept after closing
     }
 }
 
 TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
-    ShowAgingDialog(app);
+    app.MenuClick(MenuItem::BR);
     for (Ctl c : {Ctl::Text1, Ctl::Command1, Ctl::Command2})
         for (int key : {int{'5'}, int{' '}, 8, 9}) EXPECT_FALSE(Key(c, key)) << fake::Str(c) << " " << key;
     // Enter on the buttons is the window system's (the default button), not the program's.
@@ -166,7 +168,7 @@ TEST_F(Form4Test, OtherKeysAreOrdinaryEditing) {
 }
 
 TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
-    ShowAgingDialog(app);
+    app.MenuClick(MenuItem::BR);
     Type(u"42");
     EXPECT_FALSE(Control(Ctl::Text1).digitsOnly);
     app.FormGotFocus(FormId::Form4);
@@ -177,11 +179,11 @@ TEST_F(Form4Test, GettingTheFocusMakesTheBoxDigitsOnlyAndSelectsIt) {
 }
 
 TEST_F(Form4Test, NoticeFor30) {
-    ShowLowBatteryNotice(app, 30);
+    ShowLowBatteryNotice(app.P, app.dialogs, 30);
     EXPECT_EQ(Window().rect.width, 2400);
     EXPECT_EQ(Window().rect.height, 1395);  // 1400 twips, held in whole pixels
-    EXPECT_EQ(app.S.DialogOpen, 1);
-    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
+    EXPECT_TRUE(app.dialogs.DialogOpen());
+    EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::Notice);
     EXPECT_EQ(Utf8(Window().caption), "Tavolen");
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), "バッテリー残量 30% です。");
     EXPECT_EQ(Control(Ctl::Label1).left, 180);
@@ -217,7 +219,7 @@ TEST(LowBatteryNotice, LeavesTheKeyboardWhereAnotherProgramHasIt) {
         EXPECT_TRUE(notice.visible);
         EXPECT_TRUE(notice.topmost);
         EXPECT_EQ(notice.active, !elsewhere);
-        EXPECT_EQ(g.app.S.DialogOpen, 1);
+        EXPECT_TRUE(g.app.dialogs.DialogOpen());
     }
 }
 
@@ -234,21 +236,21 @@ TEST_F(Form4Test, NoticeMessagesAndWaysToCloseIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
-        app.S.AgingRate = 7;
-        ShowLowBatteryNotice(app, c.percent);
+        app.sample.SetAgingRate(7);
+        ShowLowBatteryNotice(app.P, app.dialogs, c.percent);
         EXPECT_EQ(Utf8(Control(Ctl::Label1).text), c.message);
         c.close(*this);
         EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-        EXPECT_EQ(app.S.DialogOpen, 0);
-        EXPECT_EQ(app.S.AgingRate, 7);
+        EXPECT_FALSE(app.dialogs.DialogOpen());
+        EXPECT_EQ(app.sample.AgingRate(), 7);
     }
 }
 
 TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
-    app.S.AgingRate = 20;
-    ShowLowBatteryNotice(app, 30);
-    ShowAgingDialog(app);
-    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
+    app.sample.SetAgingRate(20);
+    ShowLowBatteryNotice(app.P, app.dialogs, 30);
+    app.MenuClick(MenuItem::BR);
+    EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
     EXPECT_EQ(Utf8(Control(Ctl::Label1).text), kAgingPrompt);
     EXPECT_FALSE(Control(Ctl::Text1).visible);
@@ -264,19 +266,19 @@ TEST_F(Form4Test, AgingDialogOverAnOpenNoticeKeepsTheNoticeLayout) {
     Click(Ctl::Command1);
     EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
     EXPECT_EQ(Control(Ctl::Text1).selLength, 3);
-    EXPECT_EQ(app.S.AgingRate, 20);
+    EXPECT_EQ(app.sample.AgingRate(), 20);
 
     // OK now commits the hidden box's text.
     Type(u"40");
     Click(Ctl::Command1);
     EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.AgingRate, 40);
+    EXPECT_EQ(app.sample.AgingRate(), 40);
 }
 
 TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
-    ShowLowBatteryNotice(app, 15);
+    ShowLowBatteryNotice(app.P, app.dialogs, 15);
     Click(Ctl::Command1);
-    ShowAgingDialog(app);
+    app.MenuClick(MenuItem::BR);
     EXPECT_EQ(Window().rect.width, 3900);
     EXPECT_EQ(Window().rect.height, 1935);
     EXPECT_TRUE(Control(Ctl::Text1).visible);
@@ -286,36 +288,38 @@ TEST_F(Form4Test, AgingDialogAfterAClosedNoticeHasTheDesignLayout) {
     EXPECT_EQ(Control(Ctl::Command1).top, 1440);
 }
 
+// A window the dialogs never set up (a fresh record) has no mode.
 TEST_F(Form4Test, OkWithNoModeDoesNothing) {
-    ShowAgingDialog(app);
-    app.S.DialogMode = DialogKind::None;
+    app.MenuClick(MenuItem::BR);
     Type(u"50");
-    Click(Ctl::Command1);
+    const DialogState neverSetUp;
+    Form4_ControlClick(app.P, neverSetUp, app.sample, app.log, Ctl::Command1);
     EXPECT_TRUE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.AgingRate, 0);
+    EXPECT_EQ(app.sample.AgingRate(), 0);
 }
 
 // DialogOpen is a flag: closing either dialog clears it while the other stays.
 TEST_F(Form4Test, ClosingEitherOfTwoOpenDialogsClearsDialogOpen) {
     for (FormId closed : {FormId::Form3, FormId::Form4}) {
         SCOPED_TRACE(fake::Str(closed));
-        ShowVersionDialog(app);
-        ShowAgingDialog(app);
+        app.MenuClick(MenuItem::Ver);
+        app.MenuClick(MenuItem::BR);
         fp.forms.CloseForm(closed);
-        EXPECT_EQ(app.S.DialogOpen, 0);
+        EXPECT_FALSE(app.dialogs.DialogOpen());
         EXPECT_TRUE(fp.forms.FormExists(closed == FormId::Form3 ? FormId::Form4 : FormId::Form3));
-        CloseDialogsForExit(app);
+        CloseDialogsForExit(app.P);
     }
 }
 
 // With a dialog open the tick shows no notice, and the threshold is not shown later.
 TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.menu.Item(MenuItem::BLM).checked = true;
-    app.S.BattPer = 31;
-    fp.machine.SetPower(0, 30, 3600);
-    ShowAgingDialog(app);
+    fp.machine.SetPower(0, 31, 3600);
     Tick();
-    EXPECT_EQ(app.S.DialogMode, DialogKind::AgingRate);
+    fp.machine.SetPower(0, 30, 3600);
+    app.MenuClick(MenuItem::BR);
+    Tick();
+    EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::AgingRate);
     EXPECT_EQ(Utf8(Window().caption), kAgingTitle);
     Click(Ctl::Command2);
     Tick();
@@ -327,30 +331,30 @@ TEST_F(Form4Test, TickShowsNoNoticeWhileADialogIsOpen) {
     fp.machine.SetPower(0, 30, 3600);
     Tick();
     ASSERT_TRUE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.DialogMode, DialogKind::Notice);
+    EXPECT_EQ(app.dialogs.DialogMode(), DialogKind::Notice);
 }
 
 TEST_F(Form4Test, ExitClosesOpenDialogsWithoutCommitting) {
-    app.S.AgingRate = 7;
-    app.S.UserName = u"Old";
-    ShowVersionDialog(app);
+    app.sample.SetAgingRate(7);
+    app.dialogs.SetUserName(u"Old");
+    app.MenuClick(MenuItem::Ver);
     app.ControlDblClick(FormId::Form3, Ctl::Label7);
     fp.dialogs.SetControlText(FormId::Form3, Ctl::Text1, u"New");
-    ShowAgingDialog(app);
+    app.MenuClick(MenuItem::BR);
     Type(u"55");
-    CloseDialogsForExit(app);
+    CloseDialogsForExit(app.P);
     EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
     EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.DialogOpen, 0);
-    EXPECT_EQ(app.S.AgingRate, 7);
-    EXPECT_EQ(app.S.UserName, u"Old");
-    EXPECT_EQ(app.S.LogBuf, u"");
+    EXPECT_FALSE(app.dialogs.DialogOpen());
+    EXPECT_EQ(app.sample.AgingRate(), 7);
+    EXPECT_EQ(app.dialogs.UserName(), u"Old");
+    EXPECT_EQ(app.log.LogBuf(), u"");
 
     // Again, with nothing open: nothing happens.
-    CloseDialogsForExit(app);
+    CloseDialogsForExit(app.P);
     EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
     EXPECT_FALSE(fp.forms.FormExists(FormId::Form4));
-    EXPECT_EQ(app.S.DialogOpen, 0);
+    EXPECT_FALSE(app.dialogs.DialogOpen());
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(Commands, SwitchingTheLogOffInWriteAtExitModeWritesEverythingAtOnce) {
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::BL));
     EXPECT_TRUE(g.fp.menu.IsEnabled(MenuItem::LK));
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
-    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).substr(0, std::string(kLine).size() + 9), std::string(kLine) + "Log Start");
+    EXPECT_EQ(fake::Utf8(g.app.log.LogBuf()).substr(0, std::string(kLine).size() + 9),
+              std::string(kLine) + "Log Start");
 }
 
 TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
@@ -122,7 +123,7 @@ TEST(Commands, WriteAtExitOnHoldsTheLineAndOffWritesTheHeldOnes) {
     EXPECT_TRUE(g.fp.menu.IsChecked(MenuItem::LK));
     EXPECT_TRUE(g.fp.journal.Only({"WriteFromStart"}).empty());
     EXPECT_EQ(g.fp.files.disk[u"C:\\Tools\\tv.log"].bytes, fileBefore);
-    EXPECT_EQ(fake::Utf8(g.app.S.LogBuf).find(std::string(kLine) + "LogFileCacheOn"), 0u);
+    EXPECT_EQ(fake::Utf8(g.app.log.LogBuf()).find(std::string(kLine) + "LogFileCacheOn"), 0u);
 
     g.app.MenuClick(MenuItem::LK);
     EXPECT_FALSE(g.fp.menu.IsChecked(MenuItem::LK));

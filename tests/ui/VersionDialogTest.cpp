@@ -13,7 +13,7 @@ namespace {
 using fake::Utf8;
 
 struct Form3Test : ::testing::Test, test::Gadget {
-    Form3Test() { app.S.UserName = u"なし"; }
+    Form3Test() { app.dialogs.SetUserName(u"なし"); }
 
     fake::FakeWindow& Window() { return fp.forms.Form(FormId::Form3); }
     const fake::FakeControl& Control(Ctl c) const { return fp.dialogs.Control(FormId::Form3, c); }
@@ -24,12 +24,12 @@ struct Form3Test : ::testing::Test, test::Gadget {
 };
 
 TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
-    ShowVersionDialog(app);
+    app.MenuClick(MenuItem::Ver);
     EXPECT_TRUE(Window().visible);
     EXPECT_TRUE(Window().topmost);
     EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
     EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
-    EXPECT_EQ(app.S.DialogOpen, 1);
+    EXPECT_TRUE(app.dialogs.DialogOpen());
     EXPECT_EQ(Utf8(Window().caption), "Tavolen - [バージョン情報]");
     EXPECT_FALSE(Control(Ctl::Text1).visible);
 
@@ -40,11 +40,11 @@ TEST_F(Form3Test, OpensWithTheUserNameAndTheIcon) {
 }
 
 TEST_F(Form3Test, SecondOpenOnlyBringsItToTheTop) {
-    ShowVersionDialog(app);
-    app.S.UserName = u"Changed elsewhere";
+    app.MenuClick(MenuItem::Ver);
+    app.dialogs.SetUserName(u"Changed elsewhere");
     fp.forms.HideForm(FormId::Form3);
     fp.forms.SetTopmost(FormId::Form1);  // something else came to the front meanwhile
-    ShowVersionDialog(app);
+    app.MenuClick(MenuItem::Ver);
     EXPECT_TRUE(Window().visible);
     EXPECT_GT(Window().raised, fp.forms.Form(FormId::Form1).raised);
     EXPECT_EQ(Utf8(Control(Ctl::Label8).text), "なし");
@@ -80,8 +80,8 @@ TEST_F(Form3Test, DesignLaysTheNameAndItsEditBoxToEndTogether) {
 }
 
 TEST_F(Form3Test, DoubleClickOpensTheEditWithTheNameSelected) {
-    app.S.UserName = u"Taro";
-    ShowVersionDialog(app);
+    app.dialogs.SetUserName(u"Taro");
+    app.MenuClick(MenuItem::Ver);
     DblClickName();
     EXPECT_TRUE(Control(Ctl::Text1).visible);
     EXPECT_EQ(Control(Ctl::Text1).text, u"Taro");
@@ -134,15 +134,15 @@ TEST_F(Form3Test, UserNameEditingTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.S.UserName = u"Old";
-        ShowVersionDialog(app);
+        app.dialogs.SetUserName(u"Old");
+        app.MenuClick(MenuItem::Ver);
         DblClickName();
         c.act(*this);
-        EXPECT_EQ(Utf8(app.S.UserName), c.userName);
+        EXPECT_EQ(Utf8(app.dialogs.UserName()), c.userName);
         EXPECT_EQ(Utf8(Control(Ctl::Label8).text), c.userName);
         EXPECT_EQ(Control(Ctl::Text1).visible, c.editVisible);
         EXPECT_TRUE(fp.forms.FormExists(FormId::Form3));
-        EXPECT_EQ(app.S.DialogOpen, 1);
+        EXPECT_TRUE(app.dialogs.DialogOpen());
         // A dropped edit leaves nothing behind: the next edit starts from the name.
         if (!c.editVisible) {
             DblClickName();
@@ -153,12 +153,12 @@ TEST_F(Form3Test, UserNameEditingTable) {
 }
 
 TEST_F(Form3Test, StoredNameShowsOnTheNextOpening) {
-    ShowVersionDialog(app);
+    app.MenuClick(MenuItem::Ver);
     DblClickName();
     Type(u"Hanako");
     Key(Ctl::Text1, ascii::Return);
     app.ControlClick(FormId::Form3, Ctl::Command1);
-    ShowVersionDialog(app);
+    app.MenuClick(MenuItem::Ver);
     EXPECT_EQ(Control(Ctl::Label8).text, u"Hanako");
 }
 
@@ -177,15 +177,15 @@ TEST_F(Form3Test, WaysToClose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShowVersionDialog(app);
+        app.MenuClick(MenuItem::Ver);
         c.act(*this);
         EXPECT_FALSE(fp.forms.FormExists(FormId::Form3));
-        EXPECT_EQ(app.S.DialogOpen, 0);
+        EXPECT_FALSE(app.dialogs.DialogOpen());
     }
 }
 
 TEST_F(Form3Test, OtherKeysAndClicksLeaveItOpen) {
-    ShowVersionDialog(app);
+    app.MenuClick(MenuItem::Ver);
     EXPECT_FALSE(Key(Ctl::Command1, ' '));
     EXPECT_FALSE(Key(Ctl::Command1, 'x'));
     app.FormKeyPress(FormId::Form3, 'x');

@@ -342,8 +342,7 @@ TEST_F(GadgetWindow, DpiChangeInADragKeepsTheGrabbedPixelUnderTheCursor) {
         TearDown();
         SetUp();
         App app{platform->Roles()};
-        app.S.ScrW = platform->Roles().forms.ScreenWidthTwips();
-        app.S.ScrH = platform->Roles().forms.ScreenHeightTwips();
+        app.view.SetScreen(platform->Roles().forms.ScreenWidthTwips(), platform->Roles().forms.ScreenHeightTwips());
         platform->Roles().session.SetEventSink(&app);
         PutGadget(*platform, 100, 100, 102, 12);
         platform->Roles().forms.ShowForm(FormId::Form1);

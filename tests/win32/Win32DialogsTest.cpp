@@ -321,19 +321,19 @@ TEST_F(Win32Dialogs, EveryTextOfEveryControlShowsWhole) {
         FormId form;
         std::function<void(App&)> open;
     } const cases[] = {
-        {"aging-rate dialog", FormId::Form4, [](App& a) { ShowAgingDialog(a); }},
-        {"notice", FormId::Form4, [](App& a) { ShowLowBatteryNotice(a, 50); }},
+        {"aging-rate dialog", FormId::Form4, [](App& a) { a.MenuClick(MenuItem::BR); }},
+        {"notice", FormId::Form4, [](App& a) { ShowLowBatteryNotice(a.P, a.dialogs, 50); }},
         {"version dialog", FormId::Form3,
          [](App& a) {
-             ShowVersionDialog(a);
-             a.P.dialogs.SetControlText(FormId::Form3, Ctl::Label8, a.S.UserName);
-             Form3_ControlDblClick(a, Ctl::Label7);  // the name's edit box shown over it
+             a.MenuClick(MenuItem::Ver);
+             a.P.dialogs.SetControlText(FormId::Form3, Ctl::Label8, a.dialogs.UserName());
+             a.ControlDblClick(FormId::Form3, Ctl::Label7);  // the name's edit box shown over it
          }},
     };
     for (const Case& c : cases) {
         App app{platform.Roles()};
-        app.S.AgingRate = 100;
-        app.S.UserName = u"なし";
+        app.sample.SetAgingRate(100);
+        app.dialogs.SetUserName(u"なし");
         c.open(app);
         Pump();
         ASSERT_TRUE(platform.Roles().forms.FormExists(c.form)) << c.name;
@@ -386,7 +386,7 @@ TEST_F(Win32Dialogs, DpiChangeLaysTheDialogOutAgainAtTheNewDpi) {
 // its line, so the size may differ by a few pixels from a plain scaling.
 TEST_F(Win32Dialogs, DpiChangeKeepsTheSizeTheProgramGaveTheNotice) {
     App app{platform.Roles()};
-    ShowLowBatteryNotice(app, 30);
+    ShowLowBatteryNotice(app.P, app.dialogs, 30);
     Pump();
     const HWND dialog = platform.Hwnd(FormId::Form4);
     ASSERT_TRUE(dialog);

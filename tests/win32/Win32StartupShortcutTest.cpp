@@ -146,10 +146,10 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
     App app{platform.Roles()};
     const std::wstring workDir = fixture::Wide(platform.Roles().session.CurrentDirectory());
 
-    RefreshAutoStartMark(app);
+    RefreshAutoStartMark(app.P);
     EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
 
-    AutoStart_Click(app);
+    app.MenuClick(MenuItem::AutoStart);
     const auto content = ReadLink(path);
     ASSERT_TRUE(content);
     EXPECT_EQ(Upper(content->target), Upper(ThisProgramPath()));
@@ -158,14 +158,14 @@ TEST(StartupShortcut, MenuItemTogglesTheStartupFolderShortcutAndItsMark) {
 
     // The mark follows the folder, not the last choice.
     ::DeleteFileW(path.c_str());
-    RefreshAutoStartMark(app);
+    RefreshAutoStartMark(app.P);
     EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
-    AutoStart_Click(app);
+    app.MenuClick(MenuItem::AutoStart);
     ASSERT_TRUE(ReadLink(path));
-    RefreshAutoStartMark(app);
+    RefreshAutoStartMark(app.P);
     EXPECT_TRUE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
 
-    AutoStart_Click(app);
+    app.MenuClick(MenuItem::AutoStart);
     EXPECT_FALSE(ReadLink(path));
     EXPECT_FALSE(platform.Roles().menu.IsChecked(MenuItem::AutoStart));
     platform.Roles().forms.DestroyForm(FormId::Form2);

@@ -32,32 +32,20 @@ bool FakePlatform::MakeDialogWindow(FormId form, const FormDesign& design) {
 }
 
 Platform FakePlatform::Roles() {
-    // One role a line, each the object that plays it.
+    // Each role is played by the object that owns that part of the machine.
     return Platform{
         .session = session,
-
         .forms = forms,
-
         .gadget = gadget,
-
         .menu = menu,
-
         .tray = tray,
-
         .tip = tip,
-
         .hotKeys = hotKeys,
-
         .dialogs = dialogs,
-
         .files = files,
-
         .profile = profile,
-
         .machine = machine,
-
         .shell = shell,
-
         .chart = chart,
     };
 }

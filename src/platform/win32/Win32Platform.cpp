@@ -67,32 +67,20 @@ void Win32Platform::ObserveStartupSteps(void (*observer)(int step, void* context
 }
 
 Platform Win32Platform::Roles() {
-    // One role a line, each the object that plays it.
+    // Each role is played by the object that owns that part of the machine.
     return Platform{
         .session = backend_->session,
-
         .forms = backend_->forms,
-
         .gadget = backend_->gadget,
-
         .menu = backend_->menu,
-
         .tray = backend_->tray,
-
         .tip = backend_->toolTip,
-
         .hotKeys = backend_->hotKeys,
-
         .dialogs = backend_->dialogs,
-
         .files = backend_->files,
-
         .profile = backend_->profile,
-
         .machine = backend_->machine,
-
         .shell = backend_->shell,
-
         .chart = backend_->chart,
     };
 }

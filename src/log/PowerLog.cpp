@@ -18,14 +18,6 @@ constexpr std::array<const char16_t*, 10> kEventNames = {
 // Enough for any run of starts within one second.
 constexpr int kMaxRotationClash = 99;
 
-void AppendDigits(std::u16string& out, int value, std::size_t width) {
-    std::u16string digits;
-    for (unsigned v = static_cast<unsigned>(std::max(value, 0)); v != 0 || digits.empty(); v /= 10)
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + v % 10));
-    if (digits.size() < width) out.append(width - digits.size(), u'0');
-    out += digits;
-}
-
 // The date and time in a fixed form, whatever the user's regional settings.
 void AppendLineHead(Platform& p, const PowerSample& sample, std::u16string& line) {
     const DateTime t = p.machine.Now();

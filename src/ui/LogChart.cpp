@@ -9,6 +9,7 @@
 #include "platform/Palette.h"
 #include "resources/BuiltInSheet.h"
 #include "resources/SkinLayout.h"
+#include "settings/ValueForms.h"
 
 namespace tv {
 
@@ -111,15 +112,6 @@ void DrawText(Canvas& canvas, const PixelBuffer& font, int x, int y, std::u16str
         DrawGlyph(canvas, font, x, y, c);
         x += skin::kGlyphW;
     }
-}
-
-void AppendDigits(std::u16string& out, int value, int width) {
-    char16_t digits[12];
-    int n = 0;
-    for (unsigned v = static_cast<unsigned>(std::max(value, 0)); v != 0 || n == 0; v /= 10)
-        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
-    for (int i = n; i < width; ++i) out += u'0';
-    while (n > 0) out += digits[--n];
 }
 
 // "2016-05-01 12:34": the date first, which reads the same in both languages.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/Palette.h"
@@ -71,25 +72,19 @@ struct Canvas {
     void Dot(int x, int y, std::uint32_t colour) { Fill(x, y, 1, 1, colour); }
 };
 
-// The glyph's cell in the sheet, as the gadget's status line finds it.
-bool SheetCell(char16_t c, Point& at) {
+// The sheet's capitals serve the small letters too.
+std::optional<Point> SheetCell(char16_t c) {
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    if (c >= u'A' && c <= u'Z') at = {skin::kGlyphW * (c - u'A'), skin::kLetterRowY};
-    else if (c >= u'0' && c <= u':') at = {skin::kGlyphW * (c - u'0'), skin::kDigitRowY};
-    else if (c == u'%') at = skin::kPercentGlyph;
-    else if (c == u'!') at = skin::kExclamationGlyph;
-    else return false;
-    return true;
+    return skin::GlyphAt(c);
 }
 
 // The lit pixels only: the chart's colours stay around the glyph. A
 // character neither the sheet nor the extra glyphs have stays blank.
 void DrawGlyph(Canvas& canvas, const PixelBuffer& font, int x, int y, char16_t c) {
-    Point at;
-    if (SheetCell(c, at)) {
+    if (const std::optional<Point> at = SheetCell(c)) {
         for (int row = 0; row < skin::kGlyphH; ++row)
             for (int col = 0; col < skin::kGlyphW; ++col) {
-                const int sx = at.x + col, sy = at.y + row;
+                const int sx = at->x + col, sy = at->y + row;
                 if (sx >= font.width || sy >= font.height) continue;
                 const std::uint32_t p = font.At(sx, sy);
                 if (p != kVgaPalette[Black]) canvas.Dot(x + col, y + row, p);

@@ -22,13 +22,7 @@ void CopyFromSheet(GadgetView& view, int dx, int dy, int w, int h, Point from, R
 // code point below 128 is its own ANSI code. Anything else would be a
 // non-ASCII character, whose ANSI code (a high byte, or a double-byte code)
 // never falls on a glyph; it shows as the blank.
-Point GlyphFor(char32_t code) {
-    if (code >= 'A' && code <= 'Z') return {skin::kGlyphW * static_cast<int>(code - 'A'), skin::kLetterRowY};
-    if (code >= '0' && code <= ':') return {skin::kGlyphW * static_cast<int>(code - '0'), skin::kDigitRowY};
-    if (code == '%') return skin::kPercentGlyph;
-    if (code == '!') return skin::kExclamationGlyph;
-    return skin::kBlankGlyph;
-}
+Point GlyphFor(char32_t code) { return skin::GlyphAt(code).value_or(skin::kBlankGlyph); }
 
 // Right-aligns the text in the 13 cells: blanks on the left of a short text,
 // the leading characters of a long one dropped. Every cell is drawn.

@@ -1,18 +1,11 @@
 #include "log/LogHistory.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 namespace tv {
 
 namespace {
-
-// The event names as the log writes them, by their code.
-constexpr std::array<std::u16string_view, 10> kEventNames = {
-    u"",        u"App Start", u"App End",     u"Logging",        u"Log Start",
-    u"Log End", u"Battery%",  u"LogFileOpen", u"LogFileCacheOn", u"LogFileCacheOff",
-};
 
 // The line head: "MM-DD-YYYY HH:MM:SS," with nothing else in those places.
 constexpr std::u16string_view kHeadForm = u"00-00-0000 00:00:00,";
@@ -120,9 +113,9 @@ bool ReadLogLine(std::u16string_view line, LogLine& out) {
     if (!ReadHead(line, read.when)) return false;
     std::u16string_view rest = line.substr(kHeadForm.size());
     if (!ReadPower(rest, read)) return false;
-    const auto name = std::find(kEventNames.begin() + 1, kEventNames.end(), rest);
-    if (name == kEventNames.end()) return false;
-    read.event = static_cast<LogCode>(name - kEventNames.begin());
+    const auto name = std::find(kLogEventNames.begin() + 1, kLogEventNames.end(), rest);
+    if (name == kLogEventNames.end()) return false;
+    read.event = static_cast<LogCode>(name - kLogEventNames.begin());
     out = read;
     return true;
 }

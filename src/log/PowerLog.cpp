@@ -1,7 +1,6 @@
 #include "log/PowerLog.h"
 
 #include <algorithm>
-#include <array>
 
 #include "settings/ValueForms.h"
 
@@ -9,22 +8,8 @@ namespace tv {
 
 namespace {
 
-// The line text of each LogCode, by its code.
-constexpr std::array<const char16_t*, 10> kEventNames = {
-    nullptr,          u"App Start",   u"App End",        u"Logging",        u"Log Start",
-    u"Log End",       u"Battery%",    u"LogFileOpen",    u"LogFileCacheOn", u"LogFileCacheOff",
-};
-
 // Enough for any run of starts within one second.
 constexpr int kMaxRotationClash = 99;
-
-void AppendDigits(std::u16string& out, int value, std::size_t width) {
-    std::u16string digits;
-    for (unsigned v = static_cast<unsigned>(std::max(value, 0)); v != 0 || digits.empty(); v /= 10)
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + v % 10));
-    if (digits.size() < width) out.append(width - digits.size(), u'0');
-    out += digits;
-}
 
 // The date and time in a fixed form, whatever the user's regional settings.
 void AppendLineHead(Platform& p, const PowerSample& sample, std::u16string& line) {
@@ -138,11 +123,11 @@ void LogEvent(Platform& p, PowerLog& log, const PowerSample& sample, LogCode cod
         if (code != LogCode::LogEnd) return;
     }
     const auto index = static_cast<std::int32_t>(code);
-    if (index >= 1 && index < static_cast<std::int32_t>(kEventNames.size())) {
+    if (index >= 1 && index < static_cast<std::int32_t>(kLogEventNames.size())) {
         std::u16string line;
         line.reserve(48);
         AppendLineHead(p, sample, line);
-        line += kEventNames[static_cast<std::size_t>(index)];
+        line += kLogEventNames[static_cast<std::size_t>(index)];
         line += u"\r\n";
         log.buf_.insert(0, line);
     }

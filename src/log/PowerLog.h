@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Types.h"
 #include "core/FilePaths.h"
@@ -23,6 +25,13 @@ enum class LogCode : std::int32_t {
     LogFileOpen = 7,
     CacheOn = 8,
     CacheOff = 9,
+};
+
+// The name a line gives each event, by its code (none for 0); the history
+// reads the lines back by the same names.
+inline constexpr std::array<std::u16string_view, 10> kLogEventNames = {
+    u"",        u"App Start", u"App End",     u"Logging",        u"Log Start",
+    u"Log End", u"Battery%",  u"LogFileOpen", u"LogFileCacheOn", u"LogFileCacheOff",
 };
 
 // The argument of OpenLog: open (or create) the log file, or close it.

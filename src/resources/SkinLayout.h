@@ -2,6 +2,8 @@
 // Where everything lies in the sprite sheet and in the gadget window.
 // Rectangles are (x, y, width, height) in pixels.
 
+#include <optional>
+
 #include "platform/Types.h"
 
 namespace tv::skin {
@@ -29,6 +31,16 @@ constexpr int kDigitRowY = 31;    // "0" to "9" and ":" at (7k, 31)
 constexpr Point kPercentGlyph{77, 31};
 constexpr Point kExclamationGlyph{84, 31};
 constexpr Point kBlankGlyph{91, 31};
+
+// The glyph cell of a character: the capital letters, the digits with ':',
+// '%' and '!'. The sheet has no other glyphs.
+constexpr std::optional<Point> GlyphAt(char32_t code) {
+    if (code >= U'A' && code <= U'Z') return Point{kGlyphW * static_cast<int>(code - U'A'), kLetterRowY};
+    if (code >= U'0' && code <= U':') return Point{kGlyphW * static_cast<int>(code - U'0'), kDigitRowY};
+    if (code == U'%') return kPercentGlyph;
+    if (code == U'!') return kExclamationGlyph;
+    return std::nullopt;
+}
 
 // Window layout.
 constexpr int kGaugeX = 20, kGaugeY = 3, kGaugePitch = 4;

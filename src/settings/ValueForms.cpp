@@ -2,6 +2,7 @@
 
 #include "settings/DecimalConversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -212,5 +213,15 @@ std::u16string IntegerText(std::int64_t value) {
 // The words, not the numbers -1 and 0: they read back the same and say what
 // they mean to someone editing the file.
 std::u16string BooleanText(bool value) { return value ? u"True" : u"False"; }
+
+// ASCII digits whatever the user's regional settings: the program reads the
+// log back, and the pixel font has no others.
+void AppendDigits(std::u16string& out, int value, std::size_t width) {
+    std::u16string digits;
+    for (unsigned v = static_cast<unsigned>(std::max(value, 0)); v != 0 || digits.empty(); v /= 10)
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + v % 10));
+    if (digits.size() < width) out.append(width - digits.size(), u'0');
+    out += digits;
+}
 
 }  // namespace tv

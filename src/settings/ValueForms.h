@@ -1,6 +1,8 @@
 #pragma once
 // The value forms of the settings file: reading numbers and Booleans from
-// text, converting them to their fields, and writing them back as text.
+// text, converting them to their fields, and writing them back as text; and
+// the fixed-width digits of the log's lines and the chart's labels.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,5 +34,9 @@ bool ReadBoolean(std::u16string_view text);
 std::u16string NumberText(float value);
 std::u16string IntegerText(std::int64_t value);
 std::u16string BooleanText(bool value);
+
+// The decimal digits of value (0 for a negative one), with zeros in front up
+// to width.
+void AppendDigits(std::u16string& out, int value, std::size_t width);
 
 }  // namespace tv

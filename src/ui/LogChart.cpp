@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/Palette.h"
 #include "resources/BuiltInSheet.h"
 #include "resources/SkinLayout.h"
+#include "settings/ValueForms.h"
 
 namespace tv {
 
@@ -70,25 +72,19 @@ struct Canvas {
     void Dot(int x, int y, std::uint32_t colour) { Fill(x, y, 1, 1, colour); }
 };
 
-// The glyph's cell in the sheet, as the gadget's status line finds it.
-bool SheetCell(char16_t c, Point& at) {
+// The sheet's capitals serve the small letters too.
+std::optional<Point> SheetCell(char16_t c) {
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    if (c >= u'A' && c <= u'Z') at = {skin::kGlyphW * (c - u'A'), skin::kLetterRowY};
-    else if (c >= u'0' && c <= u':') at = {skin::kGlyphW * (c - u'0'), skin::kDigitRowY};
-    else if (c == u'%') at = skin::kPercentGlyph;
-    else if (c == u'!') at = skin::kExclamationGlyph;
-    else return false;
-    return true;
+    return skin::GlyphAt(c);
 }
 
 // The lit pixels only: the chart's colours stay around the glyph. A
 // character neither the sheet nor the extra glyphs have stays blank.
 void DrawGlyph(Canvas& canvas, const PixelBuffer& font, int x, int y, char16_t c) {
-    Point at;
-    if (SheetCell(c, at)) {
+    if (const std::optional<Point> at = SheetCell(c)) {
         for (int row = 0; row < skin::kGlyphH; ++row)
             for (int col = 0; col < skin::kGlyphW; ++col) {
-                const int sx = at.x + col, sy = at.y + row;
+                const int sx = at->x + col, sy = at->y + row;
                 if (sx >= font.width || sy >= font.height) continue;
                 const std::uint32_t p = font.At(sx, sy);
                 if (p != kVgaPalette[Black]) canvas.Dot(x + col, y + row, p);
@@ -111,15 +107,6 @@ void DrawText(Canvas& canvas, const PixelBuffer& font, int x, int y, std::u16str
         DrawGlyph(canvas, font, x, y, c);
         x += skin::kGlyphW;
     }
-}
-
-void AppendDigits(std::u16string& out, int value, int width) {
-    char16_t digits[12];
-    int n = 0;
-    for (unsigned v = static_cast<unsigned>(std::max(value, 0)); v != 0 || n == 0; v /= 10)
-        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
-    for (int i = n; i < width; ++i) out += u'0';
-    while (n > 0) out += digits[--n];
 }
 
 // "2016-05-01 12:34": the date first, which reads the same in both languages.

@@ -1,17 +1,19 @@
 """The power log's chart window: opened from the gadget's menu, drawn again
 at each tick, moved a day by the arrow keys, closed by Esc; a hostile tv.log
-opens without harm."""
+opens without harm; in an English session the same window speaks English."""
 
 from datetime import datetime, timedelta
 
 import harness
 import shell_checks as sc
+from gadget_checks import golden, wait_for_picture
 
 TITLE = "Tavolen 電源ログ"
+ENGLISH_TITLE = "Tavolen power log"
 CLASS = "TavolenLogChart"
 CHART = (536, 234)  # the picture in design pixels, shown one to one at 96 DPI
 LAST_COLUMN = 515   # of the plot, the one that ends now
-NAVY, RED, LIME = (0, 0, 128), (255, 0, 0), (0, 255, 0)
+NAVY, RED, YELLOW, LIME = (0, 0, 128), (255, 0, 0), (255, 255, 0), (0, 255, 0)
 
 
 def row_of(percent):
@@ -22,8 +24,8 @@ def stamp(t):
     return t.strftime("%m-%d-%Y %H:%M:%S")
 
 
-def chart_window(s):
-    return s.wait_until(lambda: s.visible_window(TITLE), 20, "the chart window")
+def chart_window(s, title=TITLE):
+    return s.wait_until(lambda: s.visible_window(title), 20, "the chart window %r" % title)
 
 
 def client(window):
@@ -43,13 +45,24 @@ def wait_pixels(s, window, want, what):
     s.wait_until(lambda: all(pixel(s, window, x, y) == c for (x, y), c in want.items()), 15, what)
 
 
-def open_from_the_gadgets_menu(s):
+def open_from_the_gadgets_menu(s, access_key="r", title=TITLE):
     rect = sc.gadget(s)["rect"]
     sc.activate(s, "Tavolen", sc.GADGET_CLASS)
     s.click(rect[0] + 20, rect[1] + 6, button=3)
     s.wait_until(s.open_popups, 10, "the gadget's menu")
-    s.key("r")
-    return chart_window(s)
+    s.key(access_key)
+    return chart_window(s, title)
+
+
+def a_change_to_mains_shows_at_the_next_tick(s, window):
+    s.battery.on_mains(20)
+    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, row_of(90)): NAVY},
+                "20 % on mains at the end of the day")
+
+
+def close_by_esc(s, title=TITLE):
+    s.key("Escape")
+    s.wait_until(lambda: not s.windows(title), 10, "the chart window to close")
 
 
 def test_the_chart_follows_the_battery_and_the_arrow_keys(s):
@@ -66,14 +79,12 @@ def test_the_chart_follows_the_battery_and_the_arrow_keys(s):
     assert window["exstyle"] & sc.WS_EX_TOPMOST, window
     assert not window["exstyle"] & 0x40000, "WS_EX_APPWINDOW: a taskbar button"
     assert window["rect"][2] >= CHART[0] and window["rect"][3] >= CHART[1], window
-    wait_pixels(s, window, {(LAST_COLUMN, row_of(60)): (255, 255, 0)}, "today's 60 % on the battery")
+    wait_pixels(s, window, {(LAST_COLUMN, row_of(60)): YELLOW}, "today's 60 % on the battery")
     assert pixel(s, window, LAST_COLUMN, row_of(90)) != NAVY
     s.screenshot("chart")
 
     # The change is logged by the next tick and drawn by it.
-    s.battery.on_mains(20)
-    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, row_of(90)): NAVY},
-                "20 % on mains at the end of the day")
+    a_change_to_mains_shows_at_the_next_tick(s, window)
 
     sc.activate(s, TITLE, CLASS)
     s.key("Left")
@@ -83,8 +94,7 @@ def test_the_chart_follows_the_battery_and_the_arrow_keys(s):
                 "today again")
     s.key("Left", "Right")
     wait_pixels(s, window, {(LAST_COLUMN, row_of(90)): NAVY}, "today after a day back and forward")
-    s.key("Escape")
-    s.wait_until(lambda: not s.windows(TITLE), 10, "the chart window to close")
+    close_by_esc(s)
     assert s.visible_window("Tavolen"), "the gadget closed with the chart"
 
 
@@ -111,9 +121,26 @@ def test_a_hostile_log_opens_without_harm(s):
     s.key("Left", "Right", "End")
     s.settled(TITLE)
     assert proc.poll() is None, "the program ended"
-    s.key("Escape")
-    s.wait_until(lambda: not s.windows(TITLE), 10, "the chart window to close")
+    close_by_esc(s)
     sc.end_program(s, proc)
+
+
+@harness.english
+def test_in_english_the_chart_shows_the_empty_log_then_follows_the_battery(s):
+    # Logging off and no tv.log: the chart has only the empty log's line.
+    s.battery.on_battery(60)
+    s.start_gadget()
+    window = open_from_the_gadgets_menu(s, "h", ENGLISH_TITLE)
+    assert window["class"] == CLASS, window
+    wait_for_picture(s, client(window) + CHART, golden("chart_empty_en"),
+                     what="the golden chart_empty_en")
+    # Logging switched on ("Keep a Power &Log"): its first line, then the
+    # change, each drawn by the next tick.
+    sc.choose(s, "l")
+    wait_pixels(s, window, {(LAST_COLUMN, row_of(60)): YELLOW}, "the log's first line, 60 % on the battery")
+    a_change_to_mains_shows_at_the_next_tick(s, window)
+    sc.activate(s, ENGLISH_TITLE, CLASS)
+    close_by_esc(s, ENGLISH_TITLE)
 
 
 harness.main(globals())

@@ -8,7 +8,7 @@
 #include "display/Renderer.h"
 #include "log/PowerLog.h"
 #include "settings/Settings.h"
-#include "shell/HotKeys.h"
+#include "shell/HotKeyActions.h"
 #include "shell/ToolTip.h"
 #include "shell/TrayIcon.h"
 #include "ui/AgingDialog.h"
@@ -194,7 +194,7 @@ void App::Form1_KeyUp(int keyCode, int shift) {
 // as a left click on its icon brings it (so not while a dialog is open), and
 // a shown one is left as it is.
 void App::AnotherStartAsked() {
-    if (P.menu.IsChecked(MenuItem::Zyou) && !dialogs.DialogOpen()) tv::TrayIcon_Click(P, TrayButton::Left);
+    if (P.menu.IsChecked(MenuItem::Zyou) && !dialogs.DialogOpen()) tv::TrayCallback(P, TrayButton::Left);
 }
 
 // While a dialog is open a press starts no drag, and a release still ends
@@ -211,7 +211,7 @@ void App::HotKeyPressed(HotKeySlot slot) { hotKeys.GadgetWndProc(P, OsVer, slot)
 // The tray's clicks count only while no dialog is open.
 void App::TrayIcon_Click(TrayButton button) {
     if (dialogs.DialogOpen()) return;
-    if (tv::TrayIcon_Click(P, button)) ShowCommandMenu(*this, MenuOpenedBy::TrayIcon);
+    if (tv::TrayCallback(P, button)) ShowCommandMenu(*this, MenuOpenedBy::TrayIcon);
 }
 void App::MenuClick(MenuItem item) { Menu_Click(*this, item); }
 

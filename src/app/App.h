@@ -11,7 +11,7 @@
 #include "log/PowerLog.h"
 #include "platform/Events.h"
 #include "platform/Platform.h"
-#include "shell/HotKeys.h"
+#include "shell/HotKeyActions.h"
 #include "ui/DialogState.h"
 #include "ui/LogChartView.h"
 

@@ -29,7 +29,7 @@ void RefreshTray(Platform& p, std::int32_t battPer, const std::u16string& tip) {
     if (p.menu.IsChecked(MenuItem::Zyou)) ShowIcon(p, battPer, tip);
 }
 
-bool TrayIcon_Click(Platform& p, TrayButton button) {
+bool TrayCallback(Platform& p, TrayButton button) {
     if (button == TrayButton::Right) return true;
     p.tray.Hide();
     p.menu.SetChecked(MenuItem::Zyou, false);

@@ -16,7 +16,7 @@ void UpdateTrayIcon(Platform& p, std::int32_t battPer, const std::u16string& tip
 void RefreshTray(Platform& p, std::int32_t battPer, const std::u16string& tip);
 // Answers whether the click asks for the command menu, which the caller then
 // opens, for the tray. The caller passes no click on while a dialog is open.
-bool TrayIcon_Click(Platform& p, TrayButton button);
+bool TrayCallback(Platform& p, TrayButton button);
 void Zyou_Click(Platform& p, std::int32_t battPer, const std::u16string& tip);
 void Form2_Unload(Platform& p);  // deletes the icon and closes the menu window
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/HotKeys.h"
+#include "shell/HotKeyActions.h"
 #include "support/CallMatch.h"
 #include "support/Gadget.h"
 

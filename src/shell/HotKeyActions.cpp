@@ -1,4 +1,4 @@
-#include "shell/HotKeys.h"
+#include "shell/HotKeyActions.h"
 
 #include "ui/Commands.h"
 

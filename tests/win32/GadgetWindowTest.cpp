@@ -113,23 +113,6 @@ TEST_F(GadgetWindow, TwoRowRegionCutsTheBottomCorners) {
     EXPECT_EQ(cut[1].y, 22);
 }
 
-// What the window shows, read back through its own painting.
-std::vector<std::uint32_t> Printed(HWND window, int w, int h) {
-    WindowDC screen(nullptr);
-    UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap target(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    SelectGuard select(dc.get(), target.get());
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-    GdiFlush();
-    const auto* px = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> out(px, px + w * h);
-    for (auto& p : out) p &= 0xFFFFFF;
-    return out;
-}
-
 TEST_F(GadgetWindow, PaintsTheBackBufferAndBlackBeyondIt) {
     PixelBuffer buffer(102, 24);
     for (int y = 0; y < 24; ++y)

@@ -11,22 +11,6 @@ protected:
     static HWND ChartHwnd() { return FindWindowW(L"TavolenLogChart", nullptr); }
 };
 
-std::vector<std::uint32_t> Printed(HWND window, int w, int h) {
-    WindowDC screen(nullptr);
-    UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap target(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    SelectGuard select(dc.get(), target.get());
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-    GdiFlush();
-    const auto* px = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> out(px, px + w * h);
-    for (auto& p : out) p &= 0xFFFFFF;
-    return out;
-}
-
 // A captioned window with a close box, topmost, without a taskbar button,
 // its inside the picture's size at 96 DPI; opened again, the same window.
 TEST_F(LogChartWindow, OpensAsATopmostCaptionedWindowOfThePicturesSize) {

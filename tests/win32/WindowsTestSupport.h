@@ -64,6 +64,23 @@ inline void PutGadget(Win32Platform& platform, int x, int y, int w, int h, int k
     MoveWindow(platform.Hwnd(FormId::Form1), x, y, w * k, h * k, FALSE);
 }
 
+// What the window shows, read back through its own painting.
+inline std::vector<std::uint32_t> Printed(HWND window, int w, int h) {
+    WindowDC screen(nullptr);
+    UniqueMemoryDC dc(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap target(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    SelectGuard select(dc.get(), target.get());
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    GdiFlush();
+    const auto* px = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> out(px, px + w * h);
+    for (auto& p : out) p &= 0xFFFFFF;
+    return out;
+}
+
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {

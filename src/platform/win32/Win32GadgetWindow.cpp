@@ -192,36 +192,22 @@ void GadgetWindow::OnDpiChanged(HWND window, int dpi, const RECT& suggested) {
 void GadgetWindow::Paint(HDC dc, HWND window) {
     RECT client;
     ::GetClientRect(window, &client);
-    int w = 0, h = 0;
+    const PixelBuffer* shown = nullptr;
+    int rows = 0;
     if (backBuffer_ && !backBuffer_->Empty() &&
         backBuffer_->px.size() >= static_cast<std::size_t>(backBuffer_->width) * backBuffer_->height) {
         const int k = forms_.GadgetScale();
         // Only the rows the window shows are scaled and copied: in the
         // one-row view that is half the buffer, on every tick.
-        const int rows = std::min(backBuffer_->height, (static_cast<int>(client.bottom) + k - 1) / k);
-        const PixelBuffer* shown = backBuffer_;
+        rows = std::min(backBuffer_->height, (static_cast<int>(client.bottom) + k - 1) / k);
+        shown = backBuffer_;
         if (k > 1) {
             UpscaleNearest(*backBuffer_, Rect{0, 0, backBuffer_->width, rows}, k, scaled_);
             shown = &scaled_;
         }
-        w = std::min<int>(shown->width, client.right);
-        h = std::min<int>(rows * k, client.bottom);
-        // The top h rows alone are a top-down picture of their own, which
-        // leaves no doubt about where the source rectangle starts.
-        if (w > 0 && h > 0) {
-            const BITMAPINFO info = TopDownDib32(shown->width, h);
-            StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, shown->px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-        }
+        rows *= k;
     }
-    auto* black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));  // stock object: never deleted
-    if (client.right > w) {
-        const RECT right{w, 0, client.right, client.bottom};
-        FillRect(dc, &right, black);
-    }
-    if (client.bottom > h) {
-        const RECT below{0, h, w, client.bottom};
-        FillRect(dc, &below, black);
-    }
+    PaintTopLeft(dc, client, shown, rows);
 }
 
 void GadgetWindow::SetTimer1(bool enabled, int intervalMs) {

@@ -160,24 +160,7 @@ LRESULT LogChartWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPAR
 void LogChartWindow::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(window_ ? window_ : WindowFromDC(dc), &client);
-    int w = 0, h = 0;
-    if (!picture_.Empty() && picture_.px.size() >= static_cast<std::size_t>(picture_.width) * picture_.height) {
-        w = std::min<int>(picture_.width, client.right);
-        h = std::min<int>(picture_.height, client.bottom);
-        // The top h rows alone are a top-down picture of their own, which
-        // leaves no doubt about where the source rectangle starts.
-        const BITMAPINFO info = TopDownDib32(picture_.width, h);
-        StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, picture_.px.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-    }
-    auto* black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));  // stock object: never deleted
-    if (client.right > w) {
-        const RECT right{w, 0, client.right, client.bottom};
-        FillRect(dc, &right, black);
-    }
-    if (client.bottom > h) {
-        const RECT below{0, h, w, client.bottom};
-        FillRect(dc, &below, black);
-    }
+    PaintTopLeft(dc, client, &picture_, picture_.height);
 }
 
 }  // namespace tv::win32

@@ -24,7 +24,7 @@ TEST(DialogWindowRefused, TheMouseMenuStillOpens) {
     for (const Case& c : cases) {
         test::Gadget g;
         g.Start();
-        g.fp.formsRefused = true;
+        g.fp.forms.in.dialogsRefused = true;
         c.open(g.app);
         EXPECT_FALSE(g.app.dialogs.DialogOpen()) << c.name;
         g.fp.journal.Clear();

@@ -27,6 +27,7 @@ public:
     struct In {
         int tppX = 15, tppY = 15;
         int screenWidthPx = 1920, screenHeightPx = 1080;
+        bool dialogsRefused = false;  // a dialog gets no window, as when the system refuses one
     } in;
     // A window that goes away takes its contents along; FakePlatform hears of it here.
     std::function<void(FormId)> onGone;

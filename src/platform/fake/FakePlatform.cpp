@@ -21,7 +21,7 @@ void FakePlatform::MenuWindowMade(void* self, const std::u16string& caption, Twi
 
 // Centred on the screen, as a dialog first shows.
 bool FakePlatform::MakeDialogWindow(FormId form, const FormDesign& design) {
-    if (formsRefused) return false;
+    if (forms.in.dialogsRefused) return false;
     FakeWindow& w = forms.Form(form);
     w = FakeWindow{};
     w.exists = true;

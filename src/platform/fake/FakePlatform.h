@@ -53,7 +53,6 @@ public:
     FakeShell shell{journal, files};
     FakeLogChartWindow chart{journal};
 
-    bool formsRefused = false;      // a dialog gets no window, as when the system refuses one
     FakeToolTip tip{journal, [this] { return forms.ClientArea(FormId::Form1); }};
     FakeHotKeys hotKeys{journal, session.Sink()};
 

@@ -1,5 +1,8 @@
 #include "display/Placement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Types.h"
 
 namespace tv {
@@ -24,6 +27,22 @@ const ArrowKey* FindArrowKey(int keyCode) {
     for (const ArrowKey& a : kArrowKeys)
         if (a.key == keyCode) return &a;
     return nullptr;
+}
+
+// The keys never carry the gadget wholly off the primary screen: one sprite
+// pixel of it stays there. A window wholly off the screen gets no more keys
+// (under Wine it is not even shown), so the release that drops it at the
+// edge would never come, and the gadget would be lost from view. A place
+// already beyond is left as it is. Positions and sizes in sprite pixels.
+int StepKeptOnScreen(int pos, int step, int size, int screen) {
+    if (step < 0) return std::max(pos + step, std::min(pos, 1 - size)) - pos;
+    if (step > 0) return std::min(pos + step, std::max(pos, screen - 1)) - pos;
+    return 0;
+}
+
+// Twips to the window's own sprite pixels, whose size its client tells.
+int SpritePixels(int twips, double twipsPerPixel) {
+    return static_cast<int>(std::floor(static_cast<double>(twips) / twipsPerPixel));
 }
 
 // A pinned gadget stays, and a mouse drag owns the place while it lasts.
@@ -65,7 +84,15 @@ void Placement_KeyDown(Platform& p, const GadgetView& view, int keyCode, int shi
     const ArrowKey* arrow = FindArrowKey(keyCode);
     if (!arrow || !KeysMayMove(p, view)) return;
     const int step = (shift & kShiftBit) ? kShiftStep : 1;
-    p.gadget.Nudge(arrow->dx * step, arrow->dy * step);
+    int dx = arrow->dx * step, dy = arrow->dy * step;
+    const TwipRect r = p.forms.FormRect(FormId::Form1);
+    const Rect client = p.forms.ClientArea(FormId::Form1);
+    if (client.w > 0 && client.h > 0 && r.width > 0 && r.height > 0) {
+        const double perX = static_cast<double>(r.width) / client.w, perY = static_cast<double>(r.height) / client.h;
+        dx = StepKeptOnScreen(SpritePixels(r.left, perX), dx, client.w, SpritePixels(view.ScrW(), perX));
+        dy = StepKeptOnScreen(SpritePixels(r.top, perY), dy, client.h, SpritePixels(view.ScrH(), perY));
+    }
+    if (dx != 0 || dy != 0) p.gadget.Nudge(dx, dy);
 }
 
 void Placement_KeyUp(Platform& p, const GadgetView& view, int keyCode) {

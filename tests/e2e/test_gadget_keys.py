@@ -64,12 +64,15 @@ def test_arrow_keys_move_the_gadget_and_the_release_snaps_it(s):
         s.key(key, hold=hold)
         wait_place(s, expected, "%s+%s" % (hold, key))
 
-    # Held down, the key repeats and carries the gadget past the left edge;
-    # only its release drops it there, flush with the edge.
+    # Held down, the key repeats and carries the gadget past the left edge,
+    # but never wholly off the screen: one pixel of it stays there, where the
+    # keys still reach it. Only the release drops it, flush with the edge.
     s.xdotool("keydown", "shift")
     s.xdotool("keydown", "Left")
     try:
-        s.wait_until(lambda: place(s)[0] < 0, 10, "the repeating key to carry the gadget past the edge")
+        s.wait_until(lambda: place(s)[0] == -101, 20, "the repeating key to carry the gadget to its last pixel")
+        time.sleep(0.5)
+        assert place(s)[0] == -101, "the key carried the gadget wholly off the screen: %s" % (place(s),)
     finally:
         s.xdotool("keyup", "Left")
         s.xdotool("keyup", "shift")

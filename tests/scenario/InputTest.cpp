@@ -96,6 +96,11 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
     }();
     std::vector<Key> shiftLeftReleased = shiftLeftHeld;
     shiftLeftReleased.push_back({Up, L, kShift});
+    const auto held = [&](int key, int repeats) {
+        std::vector<Key> keys{{Down, key, kShift}};
+        for (int i = 0; i < repeats; ++i) keys.push_back({Repeat, key, kShift});
+        return keys;
+    };
     const Case cases[] = {
         {"right", {300, 200}, false, {{Down, R}, {Up, R}}, {301, 200}, false},
         {"left", {300, 200}, false, {{Down, L}, {Up, L}}, {299, 200}, false},
@@ -104,6 +109,11 @@ TEST(GadgetKeys, ArrowsMoveTheGadgetAndEnterSwitchesTheView) {
         {"Shift+up", {300, 200}, false, {{Down, U, kShift}, {Up, U, kShift}}, {300, 190}, false},
         {"Shift+left held past the edge, not let go", {300, 200}, false, shiftLeftHeld, {-10, 200}, false},
         {"Shift+left held past the edge, let go: snapped", {300, 200}, false, shiftLeftReleased, {0, 200}, false},
+        // One sprite pixel stays on the screen, however long a key is held.
+        {"Shift+left held long", {300, 200}, false, held(L, 60), {-101, 200}, false},
+        {"Shift+up held long", {300, 200}, false, held(U, 60), {300, -11}, false},
+        {"Shift+right held long", {1800, 200}, false, held(R, 60), {1919, 200}, false},
+        {"Shift+down held long", {300, 1000}, false, held(D, 60), {300, 1079}, false},
         {"right from the edge: a drop there snaps back", {0, 200}, false, {{Down, R}, {Up, R}}, {0, 200}, false},
         {"a key-up alone does not snap", {1, 200}, false, {{Up, R}}, {1, 200}, false},
         {"a repeat whose press went elsewhere", {300, 200}, false, {{Repeat, R}, {Repeat, R}, {Up, R}}, {300, 200}, false},

@@ -20,6 +20,12 @@ def row_of(percent):
     return 16 + (100 - percent) * 2
 
 
+# Where the mains band shows in the last column at any time of day: an odd
+# row, which the dots of an hour mark never take. Every third hour the mark
+# of 0:00, 3:00... falls in the column that ends now for three minutes.
+BAND_ROW = row_of(90) + 1
+
+
 def stamp(t):
     return t.strftime("%m-%d-%Y %H:%M:%S")
 
@@ -56,7 +62,7 @@ def open_from_the_gadgets_menu(s, access_key="r", title=TITLE):
 
 def a_change_to_mains_shows_at_the_next_tick(s, window):
     s.battery.on_mains(20)
-    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, row_of(90)): NAVY},
+    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, BAND_ROW): NAVY},
                 "20 % on mains at the end of the day")
 
 
@@ -80,7 +86,7 @@ def test_the_chart_follows_the_battery_and_the_arrow_keys(s):
     assert not window["exstyle"] & 0x40000, "WS_EX_APPWINDOW: a taskbar button"
     assert window["rect"][2] >= CHART[0] and window["rect"][3] >= CHART[1], window
     wait_pixels(s, window, {(LAST_COLUMN, row_of(60)): YELLOW}, "today's 60 % on the battery")
-    assert pixel(s, window, LAST_COLUMN, row_of(90)) != NAVY
+    assert pixel(s, window, LAST_COLUMN, BAND_ROW) != NAVY
     s.screenshot("chart")
 
     # The change is logged by the next tick and drawn by it.
@@ -90,10 +96,10 @@ def test_the_chart_follows_the_battery_and_the_arrow_keys(s):
     s.key("Left")
     wait_pixels(s, window, {(LAST_COLUMN, row_of(90)): LIME}, "the day before, at 90 % on mains")
     s.key("End")
-    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, row_of(90)): NAVY},
+    wait_pixels(s, window, {(LAST_COLUMN, row_of(20)): RED, (LAST_COLUMN, BAND_ROW): NAVY},
                 "today again")
     s.key("Left", "Right")
-    wait_pixels(s, window, {(LAST_COLUMN, row_of(90)): NAVY}, "today after a day back and forward")
+    wait_pixels(s, window, {(LAST_COLUMN, BAND_ROW): NAVY}, "today after a day back and forward")
     close_by_esc(s)
     assert s.visible_window("Tavolen"), "the gadget closed with the chart"
 
